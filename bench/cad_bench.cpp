@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/dxf_writer.h"
 #include "core/config/configuration.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/app/process_state.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/graphics/show_drawing.h"
 #include "core/seal/check_calculation.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/app/command_line.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/app/startup.h"
 #include "core/console_platform.h"
 

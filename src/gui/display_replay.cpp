@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "gui/qt_text.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/app/command_line.h"
 #include "core/app/commands.h"
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/app/startup.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"

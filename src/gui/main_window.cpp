@@ -9,7 +9,7 @@
 #include "core/app/commands.h"
 #include "core/app/input_sequence.h"
 #include "core/app/recent_files.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/app/startup.h"
 #include "core/config/languages.h"
 #include "gui/qt_text.h"

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/output/text_output.h"
 #include "gui/explanation_form.h"
 #include "gui/generic_forms.h"

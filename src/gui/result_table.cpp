@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/app/commands_help.h"
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_output.h"

@@ -15,7 +15,7 @@
 
 #include "core/app/commands_help.h"
 #include "core/app/commands_table.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "../core/util/scratch_folder.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "gui_test_support.h"

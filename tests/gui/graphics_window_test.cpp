@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "gui_test_support.h"

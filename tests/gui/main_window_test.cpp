@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "../core/util/scratch_folder.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "gui_test_support.h"

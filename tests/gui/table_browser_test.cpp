@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "../core/util/scratch_folder.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "gui_test_support.h"
 

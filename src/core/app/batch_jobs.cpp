@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "core/graphics/show_drawing.h"

@@ -1,6 +1,6 @@
 #include "core/app/command_line.h"
 
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/util/format.h"
 
 namespace rg4 {

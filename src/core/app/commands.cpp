@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "core/app/data_file.h"
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/app/input_sequence.h"
 #include "core/app/recent_files.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"

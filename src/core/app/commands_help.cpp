@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/app/commands.h"
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"

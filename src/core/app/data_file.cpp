@@ -3,8 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/seal/check_calculation.h"
 #include "core/util/atomic_file.h"

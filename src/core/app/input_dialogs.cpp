@@ -1,6 +1,6 @@
 #include "core/app/input_dialogs.h"
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 
 namespace rg4 {
 

@@ -2,7 +2,7 @@
 
 #include "core/app/data_file.h"
 #include "core/app/input_dialogs.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/show_drawing.h"
 #include "core/seal/check_calculation.h"

@@ -1,7 +1,7 @@
 #include "core/app/process_state.h"
 
 #include "core/app/input_dialogs.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"

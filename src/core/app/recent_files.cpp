@@ -1,7 +1,7 @@
 #include "core/app/recent_files.h"
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/util/format.h"
 
 namespace rg4 {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <map>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_internal.h"
 #include "core/config/configuration.h"

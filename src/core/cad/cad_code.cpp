@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_internal.h"
 #include "core/config/configuration.h"
 #include "core/graphics/display_list.h"

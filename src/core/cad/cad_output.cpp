@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_internal.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/hatch_lines.h"
 #include "core/output/messages.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/config/configuration.h"
 #include "core/output/messages.h"
 #include "core/seal/numeric.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <system_error>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/config/config_layout.h"
 #include "core/config/configuration.h"
 #include "core/platform.h"

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/config_file.h"
 #include "core/config/config_layout.h"
 #include "core/config/configuration.h"

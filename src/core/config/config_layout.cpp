@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/util/format.h"
 #include "core/util/paths.h"
 

@@ -1,6 +1,6 @@
 #include "core/dialogs/design_fields.h"
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/languages.h"
 #include "core/seal/design.h"
 #include "core/seal/oring_series.h"

@@ -1,7 +1,7 @@
 #include "core/dialogs/dimension_fields.h"
 
 #include "core/app/input_dialogs.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/output/messages.h"
 #include "core/seal/iso_fit.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/platform.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"

@@ -1,7 +1,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/platform.h"

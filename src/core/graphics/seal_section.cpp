@@ -1,6 +1,6 @@
 #include "core/graphics/seal_section.h"
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/hatch.h"
 #include "core/graphics/dimensions.h"

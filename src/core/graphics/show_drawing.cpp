@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/hatch.h"
 #include "core/config/configuration.h"

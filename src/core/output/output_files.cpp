@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_output.h"
 

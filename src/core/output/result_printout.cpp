@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/output/explanations.h"
 #include "core/output/message_section.h"
 #include "core/output/messages.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/html_text.h"

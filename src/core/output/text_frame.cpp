@@ -1,7 +1,7 @@
 #include "core/output/text_frame.h"
 
-#include "core/app/identity.h"
-#include "core/app/shell_state.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/output/html_text.h"
 #include "core/output/text_output.h"

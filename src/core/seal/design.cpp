@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/messages.h"
 #include "core/seal/check_calculation.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/output/messages.h"
 #include "core/seal/iso_messages.h"
 #include "core/seal/iso_rules.h"

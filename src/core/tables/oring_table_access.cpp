@@ -1,6 +1,6 @@
 #include "core/tables/oring_table_access.h"
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/seal/design_state.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
 #include "core/tables/table_open.h"

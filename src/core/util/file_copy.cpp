@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/util/file_tests.h"
 #include "core/util/paths.h"
 

@@ -1,6 +1,6 @@
 #include "core/util/file_report.h"
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
 #include "core/util/file_tests.h"

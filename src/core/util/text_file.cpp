@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/util/format.h"
 
 namespace rg4 {

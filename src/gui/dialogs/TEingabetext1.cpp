@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/dialogs/drawing_titles.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"

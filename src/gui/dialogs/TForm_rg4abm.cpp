@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/commands_help.h"
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/config/languages.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/radio_group.h"

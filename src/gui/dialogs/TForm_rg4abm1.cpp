@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/config/languages.h"
 #include "core/dialogs/dimension_fields.h"
 #include "gui/generic_forms.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/commands_help.h"
-#include "core/app/identity.h"
+#include "core/base/identity.h"
 #include "core/config/languages.h"
 #include "core/util/format.h"
 #include "gui/dialogs/radio_group.h"

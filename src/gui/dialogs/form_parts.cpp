@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "core/app/commands_help.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "gui/qt_text.h"
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/qt_input_dialogs.h"
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/TEingabetext1.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../util/scratch_folder.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/headless_platform.h"

@@ -5,7 +5,7 @@
 #include "../dialogs/fake_input_dialogs.h"
 #include "../util/scratch_folder.h"
 #include "core/app/data_file.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/design_fields.h"
 #include "core/dialogs/dimension_fields.h"
 #include "core/dialogs/drawing_titles.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "core/app/data_file.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/seal/design_state.h"

@@ -71,11 +71,11 @@ TEST_F(CadFilesTest, DxfFileMatchesItsGoldenAndPassesTheEzdxfAudit) {
           {"ARC", 1}, {"CIRCLE", 1}, {"INSERT", 3}, {"LINE", 1}, {"POLYLINE", 1}, {"TEXT", 1}}));
   EXPECT_EQ(r.blocks, (std::map<std::string, int>{{"MARK", 1}, {"NUT", 3}}));
   // The line spans x 5..155; the doubled NUT turned by 30° reaches down to y = 20 (its line's
-  // end and the end of its half circle); the text's top lies at 100 + 3.5.
+  // end and the end of its half circle); the text is anchored at y = 100.
   EXPECT_NEAR(r.extMin[0], 5, 1e-6);
   EXPECT_NEAR(r.extMax[0], 155, 1e-6);
   EXPECT_NEAR(r.extMin[1], 20, 1e-6);
-  EXPECT_NEAR(r.extMax[1], 103.5, 1e-6);
+  EXPECT_NEAR(r.extMax[1], 100, 1e-6);
 }
 
 // The date and time field of the Global section changes every day.

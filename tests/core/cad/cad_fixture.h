@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "cad_test_support.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "core/graphics/display_list.h"

@@ -71,7 +71,20 @@ print("fixes", len(a.fixes))
 for e in doc.modelspace(): print("entity", e.dxftype())
 for b in doc.blocks:
     if not b.name.startswith("*"): print("block", b.name, len(b))
-ext = bbox.extents(doc.modelspace())
+# Extents without font metrics: geometry as drawn (blocks resolved), texts by their insertion
+# points. ezdxf estimates text boxes differently with and without matplotlib installed.
+from ezdxf import disassemble
+from ezdxf.math import BoundingBox
+ext = BoundingBox()
+geometry = []
+for e in disassemble.recursive_decompose(doc.modelspace()):
+    if e.dxftype() in ("TEXT", "MTEXT", "ATTRIB", "ATTDEF"):
+        ext.extend([e.dxf.insert])
+    else:
+        geometry.append(e)
+drawn = bbox.extents(geometry)
+if drawn.has_data:
+    ext.extend([drawn.extmin, drawn.extmax])
 if ext.has_data:
     print("extmin %.6f %.6f" % (ext.extmin.x, ext.extmin.y))
     print("extmax %.6f %.6f" % (ext.extmax.x, ext.extmax.y))

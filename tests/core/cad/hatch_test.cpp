@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../graphics/drawing_test_support.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/output/messages.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../util/scratch_folder.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"
 

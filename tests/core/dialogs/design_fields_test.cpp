@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/languages.h"
 #include "core/output/messages.h"
 #include "core/seal/oring_tables.h"

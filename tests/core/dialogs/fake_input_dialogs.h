@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/app/input_dialogs.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 
 // Scripted answers for the input dialogs: each dialog runs its answer, or cancels when it has
 // none; every call is recorded by name.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/headless_platform.h"
 

@@ -8,7 +8,7 @@
 #include "../cad/cad_test_support.h"
 #include "core/app/batch_jobs.h"
 #include "core/app/data_file.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "drawing_test_support.h"
 
 namespace rg4 {
@@ -66,7 +66,7 @@ TEST_P(DrawingReaders, EveryViewPassesTheReader) {
       ASSERT_EQ(r.exitCode, 0) << r.raw;
       EXPECT_EQ(r.auditErrors, 0) << r.raw;
       EXPECT_FALSE(r.entities.empty());
-      // The sheets keep everything on their 160 × 120 units (text boxes are estimates).
+      // The sheets keep every line and every text anchor on their 160 × 120 units.
       const bool sheet = view == 1 || view == 2 || view == 7 || view == 8;
       if (sheet) {
         EXPECT_GE(r.extMin[0], -0.5);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../util/scratch_folder.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/hatch.h"
 #include "core/graphics/diagram.h"

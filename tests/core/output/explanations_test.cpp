@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/output/messages.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/output/messages.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
 #include "printout_fixture.h"

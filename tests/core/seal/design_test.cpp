@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/messages.h"
 #include "core/seal/design_state.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/output/messages.h"
 
 namespace rg4 {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/tables/dbf_header.h"
 #include "core/tables/dbf_table.h"

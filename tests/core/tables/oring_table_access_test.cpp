@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/headless_platform.h"

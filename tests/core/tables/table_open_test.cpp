@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/output/messages.h"
 #include "core/tables/table_open.h"

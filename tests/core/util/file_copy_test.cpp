@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "scratch_folder.h"
 
 namespace rg4 {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/headless_platform.h"

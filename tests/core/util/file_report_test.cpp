@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/util/io_code.h"
 #include "scratch_folder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "scratch_folder.h"
 

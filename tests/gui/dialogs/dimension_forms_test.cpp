@@ -8,7 +8,7 @@
 
 #include "../gui_test_support.h"
 #include "core/app/input_dialogs.h"
-#include "core/app/shell_state.h"
+#include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/TEingabetext1.h"
