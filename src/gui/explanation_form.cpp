@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"
 
@@ -59,7 +59,7 @@ Thelperr::Thelperr(QWidget* parent, const QString& message, const QString& cause
   help->setObjectName("Button_help");
   help->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(help, &QPushButton::clicked, this, [] { rg4::ShowDialogHelp(1970, 1); });
+  connect(help, &QPushButton::clicked, this, [] { rg4::ShowHelpText(1970, 1); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);

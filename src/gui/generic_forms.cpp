@@ -19,7 +19,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/config/configuration.h"
 #include "gui/qt_text.h"
 
@@ -105,8 +105,8 @@ void ShowHelpHints(QDialog* form) {
 void AddHelpButtons(QDialog* form, QLayout* row) {
   auto* text = Button(form, "Button_hilfetext", "&Hilfetext");
   auto* picture = Button(form, "Button_hilfebild", "Hilfe&bild");
-  QObject::connect(text, &QPushButton::clicked, form, [] { rg4::ShowDialogHelp(0, 1); });
-  QObject::connect(picture, &QPushButton::clicked, form, [] { rg4::ShowDialogHelp(0, 2); });
+  QObject::connect(text, &QPushButton::clicked, form, [] { rg4::ShowHelpText(0, 1); });
+  QObject::connect(picture, &QPushButton::clicked, form, [] { rg4::ShowHelpText(0, 2); });
   row->addWidget(text);
   row->addWidget(picture);
 }

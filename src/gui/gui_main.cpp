@@ -7,9 +7,9 @@
 
 #include "core/app/command_line.h"
 #include "core/app/commands.h"
+#include "core/app/startup.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/app/startup.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     rg4::Shell().Cancelled = false;
     rg4::DrawResultGraphic();
     window.UpdateCaption();
-    if (demo) rg4::ReportNotAvailable("Demo");
+    // "DEMO" on the command line: the walkthrough, as from the Help menu.
+    if (demo) window.Item("mi_helpdemo")->trigger();
   });
 
   const int code = app.exec();

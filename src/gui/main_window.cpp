@@ -7,10 +7,11 @@
 #include <QMenuBar>
 
 #include "core/app/commands.h"
+#include "core/app/demo.h"
 #include "core/app/input_sequence.h"
 #include "core/app/recent_files.h"
-#include "core/base/shell_state.h"
 #include "core/app/startup.h"
+#include "core/base/shell_state.h"
 #include "core/config/languages.h"
 #include "gui/qt_text.h"
 
@@ -151,12 +152,24 @@ void Thh::BuildHelpMenu() {
   AddItem(language, "mi_helplanguageEnglish", [] { rg4::LanguageCommand(2); })->setText("&English");
   AddItem(language, "mi_helplanguageRomania", [] { rg4::LanguageCommand(7); })->setText("&Roman");
   AddItem(language, "mi_helplanguageKorea", [] { rg4::LanguageCommand(8); })->setText("&Korea");
-  AddItem(help, "mi_helpdemo", [] { rg4::ReportNotAvailable("Demo"); });
+  AddItem(help, "mi_helpdemo", [this] { rg4::RunDemo(DemoCommands()); });
   help->addSeparator();
   AddItem(help, "mi_helpwww", rg4::OpenWebPage);
   AddItem(help, "mi_helpemail", rg4::WriteEmail);
   help->addSeparator();
   AddItem(help, "mi_helpabout", rg4::AboutCommand)->setText("&About...");
+}
+
+rg4::DemoCommands Thh::DemoCommands() {
+  // Each step triggers its menu item, so it runs exactly as the user would run it.
+  const auto item = [this](const char* name) {
+    return [this, name] {
+      if (QAction* a = Item(name)) a->trigger();
+    };
+  };
+  return {item("mi_helpHilfebild"),    item("mi_EditText"),  item("mi_editanwendung"),
+          item("mi_editnachrechnung"), item("mi_viewquick"), item("mi_Viewausdruck"),
+          item("mi_cadzeichnung"),     item("mi_fileConfig")};
 }
 
 QAction* Thh::Item(const QString& name) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "core/app/demo.h"
 #include "gui/graphics_window.h"
 
 class QAction;
@@ -29,6 +30,8 @@ class Thh : public RAruvavar {
   // Looks an item up by its name ("mi_fileOpen"); nullptr when there is none.
   QAction* Item(const QString& name) const;
   QMenu* Menu(const QString& name) const;
+  // The commands of the self-running demo: the menu items it walks through.
+  rg4::DemoCommands DemoCommands();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/languages.h"
@@ -60,7 +60,7 @@ TForm_preview::TForm_preview(QWidget* parent, const rg4::ResultTable& table)
   help->setObjectName("mi_Help");
   QAction* helpItem = help->addAction(Q(rg4::MenuText(rg4::MnuHelp)));
   helpItem->setObjectName("mi_HelpHelp");
-  connect(helpItem, &QAction::triggered, this, [] { rg4::ShowDialogHelp(3400, 1); });
+  connect(helpItem, &QAction::triggered, this, [] { rg4::ShowHelpText(3400, 1); });
 
   grid_ = new QTableWidget(this);
   grid_->setObjectName("StringGrid1");

@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/app/commands_table.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
@@ -247,15 +247,15 @@ void Tdbf4::BuildMenu(QLayout* layout) {
   QMenu* help = menu->addMenu(Mnu(rg4::MnuHelp));
   help->setObjectName("mi_Help");
   connect(Item(help, "mi_helpdbf", OemQ(request_.title2)), &QAction::triggered, this, [] {
-    rg4::ShowDialogHelp(0, 1);
+    rg4::ShowHelpText(0, 1);
     rg4::Shell().Cancelled = false;
   });
   connect(Item(help, "mi_helpCommon", Mnu(rg4::MnuCommon)), &QAction::triggered, this, [] {
-    rg4::ShowDialogHelp(3210, 1);
+    rg4::ShowHelpText(3210, 1);
     rg4::Shell().Cancelled = false;
   });
   connect(Item(help, "mi_helphilfebild", OemQ("Hilfe&bild")), &QAction::triggered, this, [this] {
-    rg4::ShowDialogHelp(0, 2);
+    rg4::ShowHelpText(0, 2);
     raise();
     rg4::Shell().Cancelled = false;
   });

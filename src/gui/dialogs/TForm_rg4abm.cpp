@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/config/languages.h"
 #include "core/seal/design_state.h"
@@ -54,10 +54,10 @@ TForm_rg4abm::TForm_rg4abm(QWidget* parent) : InputForm(parent) {
 
   connect(ok, &QPushButton::clicked, this, &InputForm::Confirm);
   connect(cancel, &QPushButton::clicked, this, &InputForm::reject);
-  connect(help, &QPushButton::clicked, this, [] { rg4::ShowDialogHelp(4000, 1); });
+  connect(help, &QPushButton::clicked, this, [] { rg4::ShowHelpText(4000, 1); });
   connect(picture, &QPushButton::clicked, this, [this] {
     TakeOver();  // the picture shows the choices made so far
-    rg4::ShowDialogHelp(4000, 2);
+    rg4::ShowHelpText(4000, 2);
     BringToFront(this);
   });
   connect(sealing_, &RadioGroup::Clicked, this, [this] { UpdateMotionVisibility(); });

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/config/languages.h"
 #include "core/util/format.h"
@@ -93,7 +93,7 @@ TForm_rg4abm2::TForm_rg4abm2(QWidget* parent) : InputForm(parent) {
   connect(help, &QPushButton::clicked, this, [this] {
     Read();  // the picture shows the inputs so far; the design runs on OK only
     rg4::TakeOverDesignFields(fields_, rg4::Design());
-    rg4::ShowDialogHelp(4000, 2);
+    rg4::ShowHelpText(4000, 2);
     BringToFront(this);
   });
   connect(side_, &RadioGroup::Clicked, this, [this] {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/config/languages.h"
 #include "core/seal/oring_tables.h"
 #include "core/util/format.h"
@@ -206,9 +206,9 @@ void DimensionForm::AddFooter(QVBoxLayout* layout, int helpPicture) {
 
   connect(ok, &QPushButton::clicked, this, &InputForm::Confirm);
   connect(cancel, &QPushButton::clicked, this, &InputForm::reject);
-  connect(help, &QPushButton::clicked, this, [] { rg4::ShowDialogHelp(1000, 1); });
+  connect(help, &QPushButton::clicked, this, [] { rg4::ShowHelpText(1000, 1); });
   connect(picture, &QPushButton::clicked, this, [this, helpPicture] {
-    rg4::ShowDialogHelp(helpPicture, 2);
+    rg4::ShowHelpText(helpPicture, 2);
     BringToFront(this);
   });
   connect(metric, &QPushButton::clicked, this,

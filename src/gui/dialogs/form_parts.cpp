@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "gui/qt_text.h"
@@ -30,7 +30,7 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const std::string& oemCapt
 void SetHelpHint(QWidget* w, int number) {
   if (rg4::Config().HelpLevel <= 0) return;
   const bool cancelled = rg4::Shell().Cancelled;  // the look-up clears it
-  w->setToolTip(Q(rg4::LookUpHelpText(number)));
+  w->setToolTip(Q(rg4::GetHelpText(number)));
   rg4::Shell().Cancelled = cancelled;
 }
 

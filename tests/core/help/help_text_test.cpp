@@ -1,6 +1,9 @@
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 
 #include <gtest/gtest.h>
+
+#include "core/config/languages.h"
+#include "core/graphics/display_list.h"
 
 #include "../util/scratch_folder.h"
 #include "core/base/shell_state.h"
@@ -17,7 +20,10 @@ class HelpTexts : public testing::Test {
     SetPlatform(&platform_);
     Config().PltDir = folder_.path();
   }
-  void TearDown() override { SetPlatform(nullptr); }
+  void TearDown() override {
+    SetPlatform(nullptr);
+    Config().Language = 0;
+  }
 
   void WriteCommon(const std::string& lines) { folder_.Write("talvorn.hlp", lines); }
 
@@ -28,6 +34,19 @@ class HelpTexts : public testing::Test {
 TEST_F(HelpTexts, NumbersFrom4000ComeFromTheProgramsOwnFile) {
   EXPECT_EQ(HelpFilePath(4000), folder_.path() + "/rg4.hlp");
   EXPECT_EQ(HelpFilePath(3995), folder_.path() + "/talvorn.hlp");
+}
+
+TEST_F(HelpTexts, EnglishFilesComeFromTheLanguageFolderWhileTheyExistThere) {
+  folder_.Write("en/rg4.hlp", "4000\r\nApplication\r\n");
+  folder_.Write("rg4.hlp", "4000\r\nAnwendung\r\n");
+  folder_.Write("talvorn.hlp",
+                "1000\r\nMa\xE1"
+                "e\r\n");
+  Config().Language = LanguageEnglish;
+  EXPECT_EQ(GetHelpText(4000), "Application    ");
+  EXPECT_EQ(GetHelpText(1000), "Maße    ");  // no English common file: the German one
+  Config().Language = LanguageGerman;
+  EXPECT_EQ(GetHelpText(4000), "Anwendung    ");
 }
 
 TEST_F(HelpTexts, EntryLookup) {
@@ -85,19 +104,21 @@ TEST_F(HelpTexts, EntryLookup) {
     WriteCommon(c.file);
     const HelpEntry e = FindHelpEntry(c.number);
     EXPECT_EQ(e.status, c.status);
-    if (c.status == S::Found) EXPECT_EQ(e.lines, c.lines);
+    if (c.status == S::Found) {
+      EXPECT_EQ(e.lines, c.lines);
+    }
     EXPECT_EQ(e.picture, c.picture);
   }
 }
 
 TEST_F(HelpTexts, JoinedTextAndItsReplacements) {
   WriteCommon("1500\r\nonly\r\n");
-  EXPECT_EQ(LookUpHelpText(1500), "only    ");
-  EXPECT_EQ(LookUpHelpText(1600), "Hilfetext Nr 1600: keine Hilfe vorhanden.");
-  EXPECT_EQ(LookUpHelpText(4100), "Datei " + folder_.path() + "/rg4.hlp nicht gefunden !");
+  EXPECT_EQ(GetHelpText(1500), "only    ");
+  EXPECT_EQ(GetHelpText(1600), "Hilfetext Nr 1600: keine Hilfe vorhanden.");
+  EXPECT_EQ(GetHelpText(4100), "Datei " + folder_.path() + "/rg4.hlp nicht gefunden !");
   SetDialogHelp(1500);
   Shell().Cancelled = true;
-  EXPECT_EQ(LookUpHelpText(0), "only    ");
+  EXPECT_EQ(GetHelpText(0), "only    ");
   EXPECT_FALSE(Shell().Cancelled);
 }
 
@@ -106,11 +127,43 @@ TEST_F(HelpTexts, HelpButtonShowsTheLinesAsOneParagraph) {
       "1500\r\nGr\x94\xE1"
       "e\r\n1501\r\nzwei\r\n");
   SetDialogHelp(1500);
-  ShowDialogHelp(0, 1);
+  ShowHelpText(0, 1);
   const auto boxes = platform_.RequestsOfKind("info");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Größe zwei    ");
   EXPECT_EQ(boxes[0].details[0], "Hilfe");
+}
+
+TEST_F(HelpTexts, ModesChooseBetweenTextAndPicture) {
+  WriteCommon("1500:bild1\r\ntext\r\n");
+  struct Case {
+    int mode;
+    bool box;
+    bool picture;  // the graphics window is cleared for the picture
+  };
+  for (const Case c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true}}) {
+    SCOPED_TRACE(c.mode);
+    platform_.Clear();
+    gw::ResetGraphicsWindow();
+    gw::line(0, 0, 1, 1);
+    Shell().Cancelled = true;
+    ShowHelpText(1500, c.mode);
+    EXPECT_EQ(platform_.RequestsOfKind("info").size(), c.box ? 1u : 0u);
+    const bool lineKept =
+        TheDisplayList().Size() > 0 && TheDisplayList().Item(0).code == DisplayCode::Line;
+    EXPECT_EQ(lineKept, !c.picture);
+    EXPECT_FALSE(Shell().Cancelled);
+  }
+}
+
+TEST_F(HelpTexts, MissingFileOrEntryTakesThePlaceOfTheText) {
+  ShowHelpText(1500, 1);
+  WriteCommon("1400\r\nx\r\n");
+  ShowHelpText(1500, 1);
+  const auto boxes = platform_.RequestsOfKind("info");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Datei " + folder_.path() + "/talvorn.hlp nicht gefunden !     ");
+  EXPECT_EQ(boxes[1].text, "Hilfetext Nr 1500: keine Hilfe vorhanden.     ");
 }
 
 }  // namespace

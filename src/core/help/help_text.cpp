@@ -1,19 +1,18 @@
-#include "core/app/commands_help.h"
+#include "core/help/help_text.h"
 
 #include <optional>
 #include <vector>
 
-#include "core/app/commands.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
+#include "core/graphics/hpgl.h"
+#include "core/help/help_files.h"
 #include "core/platform.h"
 #include "core/util/file_content.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
-#include "core/util/paths.h"
 
 namespace rg4 {
 
@@ -36,9 +35,13 @@ std::optional<int> LineNumber(const std::string& line) {
   return value;
 }
 
+// Everything after the first ":"; trailing blanks of a hand-edited file do not count.
 std::string PictureName(const std::string& line) {
   const auto colon = line.find(':');
-  return colon == std::string::npos ? std::string("NULL") : line.substr(colon + 1);
+  if (colon == std::string::npos) return "NULL";
+  std::string name = line.substr(colon + 1);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+  return name;
 }
 
 void ReadEntry(const std::vector<std::string>& lines, int number, HelpEntry& entry) {
@@ -76,12 +79,27 @@ void ReadEntry(const std::vector<std::string>& lines, int number, HelpEntry& ent
   }
 }
 
+// The text that takes the place of a missing entry. The path is shown as it is: it is a file
+// name of this system, not OEM text.
+std::string MissingText(const HelpEntry& entry, int number) {
+  if (entry.status == HelpEntry::Status::FileMissing)
+    return "Datei " + entry.path + " nicht gefunden !";
+  return "Hilfetext Nr " + std::to_string(number) + ": keine Hilfe vorhanden.";
+}
+
+void DrawHelpPicture(const std::string& picture) {
+  gw::Clear();
+  gw::Header(0, 0, 160, 120);
+  if (!picture.empty() && picture != "NULL")
+    PlotHpgl(HelpFilePathFor(LowerAscii(picture) + ".plt"));
+  gw::ClearViewPort();
+}
+
 }  // namespace
 
 std::string HelpFilePath(int number) {
-  const std::string folder = NormalizeFolder(Config().PltDir);
-  if (number >= 4000) return folder + LowerAscii(ProgramFileName) + ".hlp";
-  return folder + "talvorn.hlp";
+  if (number >= 4000) return HelpFilePathFor(LowerAscii(ProgramFileName) + ".hlp");
+  return HelpFilePathFor("talvorn.hlp");
 }
 
 HelpEntry FindHelpEntry(int number) {
@@ -96,17 +114,7 @@ HelpEntry FindHelpEntry(int number) {
   return entry;
 }
 
-namespace {
-
-std::string MissingText(const HelpEntry& entry, int number) {
-  if (entry.status == HelpEntry::Status::FileMissing)
-    return OemToDisplay("Datei " + entry.path + " nicht gefunden !");
-  return "Hilfetext Nr " + std::to_string(number) + ": keine Hilfe vorhanden.";
-}
-
-}  // namespace
-
-std::string LookUpHelpText(int number) {
+std::string GetHelpText(int number) {
   if (number == 0) number = DialogHelpNumber();
   const HelpEntry entry = FindHelpEntry(number);
   Shell().Cancelled = false;
@@ -119,25 +127,20 @@ std::string LookUpHelpText(int number) {
   return text;
 }
 
-void ShowDialogHelp(int number, int mode) {
+void ShowHelpText(int number, int mode) {
   if (number == 0) number = DialogHelpNumber();
   const HelpEntry entry = FindHelpEntry(number);
   if (mode == 0 || mode == 1) {
     std::string text;
     if (entry.status == HelpEntry::Status::Found) {
+      // The lines run on as one paragraph; the message box breaks it as it likes.
       for (const auto& line : entry.lines) text += OemToDisplay(line + " ");
     } else {
-      text = MissingText(entry, number);
+      text = MissingText(entry, number) + "     ";
     }
     CurrentPlatform().ShowInfo("Hilfe", text);
   }
-  if (mode == 0 || mode == 2) {
-    gw::Clear();
-    gw::Header(0, 0, 160, 120);
-    if (!entry.picture.empty() && entry.picture != "NULL")
-      ReportNotAvailable("Hilfebild " + LowerAscii(entry.picture) + ".plt");
-    gw::ClearViewPort();
-  }
+  if (mode == 0 || mode == 2) DrawHelpPicture(entry.picture);
   Shell().Cancelled = false;
 }
 
