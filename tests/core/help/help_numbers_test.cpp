@@ -18,7 +18,7 @@ namespace {
 TEST(HelpNumbers, EveryLiteralOfAHelpCallIsListed) {
   const std::filesystem::path src = std::filesystem::path(RG4_SOURCE_DATA_DIR) / ".." / "src";
   const std::regex call(
-      R"((SetDialogHelp|ShowHelpText|GetHelpText|SetHelpHint|ShowDialogHelp|LookUpHelpText|AddFooter)\s*\([^;]*?\b([1-9][0-9]{3})\b)");
+      R"((SetDialogHelp|ShowHelpText|GetHelpText|SetHelpHint|ShowDialogHelp|LookUpHelpText|AddFooter|AddRow)\s*\([^;]*?\b([1-9][0-9]{3})\b)");
   const std::regex constant(R"((?:k\w*Help\w*|helpNumber)\s*=\s*([1-9][0-9]{3})\b)");
   int found = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(src)) {
