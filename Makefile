@@ -33,11 +33,13 @@ sanitize: deps
 FUZZ_SECONDS ?= 30
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DRG4_FUZZ=ON -DRG4_BUILD_GUI=OFF -DRG4_BUILD_TESTS=OFF -DRG4_BUILD_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target data_file_fuzz config_fuzz
+	cmake --build build-fuzz -j $(JOBS) --target data_file_fuzz config_fuzz help_text_fuzz
 	mkdir -p build-fuzz/corpus-data build-fuzz/corpus-cfg
 	cp tests/fixtures/*.rg4 build-fuzz/corpus-data/ && cp data/rg4.cfg build-fuzz/corpus-cfg/
 	build-fuzz/fuzz/data_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-data
 	build-fuzz/fuzz/config_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-cfg
+	mkdir -p build-fuzz/corpus-hlp && cp tests/fixtures/help/* build-fuzz/corpus-hlp/
+	build-fuzz/fuzz/help_text_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-hlp
 
 bench: build
 	./bench/run_benchmarks.sh $(BUILD_DIR)
