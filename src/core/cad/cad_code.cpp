@@ -224,7 +224,7 @@ void CadInsert(double x, double y, double angle, double scaleX, double scaleY,
       if (DxfWriter* w = EntityDxf()) w->Insert(name, x, y, scaleX, scaleY, angle);
       break;
     case CadTarget::Iges:
-      if (s.iges) s.iges->Insert(x, y, angle, name);
+      if (s.iges) s.iges->Insert(x, y, angle, scaleX, scaleY, name);
       break;
     case CadTarget::Screen:
       if (Cad().inBlocksSection) {

@@ -63,9 +63,31 @@ void DxfWriter::Entity(std::string_view name) {
   Group(8, layer_);
 }
 
+// The code page the texts are written in, as readers expect it in $DWGCODEPAGE; empty for the
+// transliterating mode, whose texts are plain ASCII.
+std::string DxfCodePage(int cadTextMode) {
+  switch (cadTextMode) {
+    case 2:
+      return "ANSI_1252";
+    case 3:
+      return "";
+    default:
+      return "dos850";
+  }
+}
+
 void DxfWriter::Header(const CadLimits& l) {
   Group(0, "SECTION");
   Group(2, "HEADER");
+  // Without a version and a code page, readers take the texts as Windows-1252 and show the
+  // umlauts of the OEM mode as wrong glyphs.
+  Group(9, "$ACADVER");
+  Group(1, "AC1009");
+  const std::string codePage = DxfCodePage(Config().CadTextMode);
+  if (!codePage.empty()) {
+    Group(9, "$DWGCODEPAGE");
+    Group(3, codePage);
+  }
   const struct {
     const char* name;
     double x, y;

@@ -18,6 +18,10 @@ struct DxfTextStyle {
   double oblique = 0;   // degrees
 };
 
+// "$DWGCODEPAGE" of a text mode: "dos850" for OEM texts (1), "ANSI_1252" for display texts
+// (2), empty for transliterated ASCII texts (3).
+std::string DxfCodePage(int cadTextMode);
+
 class DxfWriter {
  public:
   // decimals: digits after the point of real values (CadDecimals).

@@ -1,5 +1,6 @@
 #include "core/cad/iges_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/identity.h"
@@ -13,7 +14,9 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 constexpr std::size_t kParameterWidth = 64;
-constexpr std::size_t kMaxMembers = 256;
+// Written into every directory entry: readers warn about notes and filled areas whose line weight
+// is blank or 0. Weight 1 of the 32767 gradations is the thinnest line.
+constexpr const char* kLineWeight = "1";
 
 double Finite(double v) {
   return std::isfinite(v) ? v : 0;
@@ -142,8 +145,9 @@ void IgesWriter::Entity(int type, const std::vector<Chunk>& chunks, std::string_
                         const char* status) {
   int pLines = 0;
   dePointer_ += 2;
-  if (inSubfigure_ && memberOfBlock && members_.size() < kMaxMembers)
-    members_.push_back(dePointer_);
+  // Every member is listed, however many: an entity left out of its definition is dependent
+  // and referenced by nothing, and readers place it at the block's own coordinates or drop it.
+  if (inSubfigure_ && memberOfBlock) members_.push_back(dePointer_);
   const std::string pointer = std::to_string(dePointer_);
   for (const Chunk& chunk : chunks) {
     for (std::string_view piece : BreakAtCommas(chunk.text, chunk.hollerith)) {
@@ -157,16 +161,28 @@ void IgesWriter::Entity(int type, const std::vector<Chunk>& chunks, std::string_
   const std::string st = status ? status : (inSubfigure_ ? "00010000" : "00000000");
   Directory({t, std::to_string(pPointer_), "1", std::to_string(lineFont_), c, "",
              std::string(matrix), "", st});
-  Directory({t, "", c, std::to_string(pLines), std::string(form), "", "", std::string(label), ""});
+  Directory({t, kLineWeight, c, std::to_string(pLines), std::string(form), "", "",
+             std::string(label), ""});
   pPointer_ += pLines;
 }
 
+// A line whose ends coincide at the written resolution (a short hatch piece) has no direction,
+// and readers reject it; it is left out.
 void IgesWriter::Line(double x1, double y1, double x2, double y2) {
-  Entity(110, {"110," + Num(x1) + "," + Num(y1) + ",0.0," + Num(x2) + "," + Num(y2) + ",0.0;"}, "",
-         "", "");
+  Record({Primitive::Kind::Line, {x1, y1, x2, y2}});
+  const std::string sx = Num(x1), sy = Num(y1), ex = Num(x2), ey = Num(y2);
+  if (sx == ex && sy == ey) return;
+  Entity(110, {"110," + sx + "," + sy + ",0.0," + ex + "," + ey + ",0.0;"}, "", "", "");
+}
+
+// Arcs and circles whose radius is zero at the written resolution are left out like short lines.
+bool IgesWriter::Degenerate(double r) {
+  return Num(std::abs(Finite(r))) == Num(0);
 }
 
 void IgesWriter::Arc(double x, double y, double r, double startAngle, double endAngle) {
+  Record({Primitive::Kind::Arc, {x, y, r, startAngle, endAngle}});
+  if (Degenerate(r)) return;
   const double a1 = DegToRad(Finite(startAngle));
   const double a2 = DegToRad(Finite(endAngle));
   Entity(100,
@@ -177,6 +193,8 @@ void IgesWriter::Arc(double x, double y, double r, double startAngle, double end
 }
 
 void IgesWriter::Circle(double x, double y, double r) {
+  Record({Primitive::Kind::Circle, {x, y, r}});
+  if (Degenerate(r)) return;
   const std::string px = Num(x + r), py = Num(y);
   Entity(100,
          {"100,0.0," + Num(x) + "," + Num(y) + "," + px + "," + py + "," + px + "," + py + ";"},
@@ -187,6 +205,7 @@ void IgesWriter::Circle(double x, double y, double r) {
 // against the outline; the closed path therefore runs 1, 2, 4, 3, 1 (1, 4, 3, 2 would cross).
 void IgesWriter::Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
+  Record({Primitive::Kind::Solid, {x1, y1, x2, y2, x3, y3, x4, y4}});
   Entity(
       106,
       {"106,1,5,0.0," + Num(x1) + "," + Num(y1) + ",", Num(x2) + "," + Num(y2) + ",",
@@ -196,6 +215,7 @@ void IgesWriter::Solid(double x1, double y1, double x2, double y2, double x3, do
 
 void IgesWriter::Note(double x, double y, std::string_view text, double height, double widthFactor,
                       double rotation) {
+  Record({Primitive::Kind::Note, {x, y, height, widthFactor, rotation}, std::string(text)});
   const std::string t = OneLine(text);
   const auto n = static_cast<double>(t.size());
   Entity(212,
@@ -208,16 +228,26 @@ void IgesWriter::Note(double x, double y, std::string_view text, double height, 
 
 void IgesWriter::BeginBlock(std::string_view name) {
   if (blockCount_ < static_cast<int>(blocks_.size())) ++blockCount_;
-  blocks_[static_cast<std::size_t>(blockCount_ - 1)].name = OneLine(name.substr(0, 8));
+  Block& block = blocks_[static_cast<std::size_t>(blockCount_ - 1)];
+  block = Block{};
+  block.name = OneLine(name.substr(0, 8));
   inSubfigure_ = true;
+  depth_ = 0;
+  recordingBlock_ = blockCount_ - 1;
 }
 
 void IgesWriter::EndBlock() {
   if (!inSubfigure_) return;
-  inSubfigure_ = false;
+  recordingBlock_ = -1;
   Block& block = blocks_[static_cast<std::size_t>(blockCount_ - 1)];
-  block.de = dePointer_ + 2;
-  std::vector<Chunk> chunks{"308,0," + Hollerith(block.name) + "," +
+  block.depth = depth_;
+  block.de = Definition(block.name);
+}
+
+int IgesWriter::Definition(const std::string& name) {
+  inSubfigure_ = false;
+  const int de = dePointer_ + 2;
+  std::vector<Chunk> chunks{"308," + std::to_string(depth_) + "," + Hollerith(name) + "," +
                             std::to_string(members_.size()) + ","};
   for (std::size_t i = 0; i < members_.size(); i += 12) {
     std::string chunk;
@@ -228,11 +258,14 @@ void IgesWriter::EndBlock() {
   // The last "," of the parameters becomes the closing ";" (the count when there are no
   // members).
   chunks.back().text.back() = ';';
-  Entity(308, chunks, "", "", block.name);
+  Entity(308, chunks, "", "", name);
   members_.clear();
+  return de;
 }
 
-void IgesWriter::Insert(double x, double y, double angle, std::string_view name) {
+void IgesWriter::Insert(double x, double y, double angle, double scaleX, double scaleY,
+                        std::string_view name) {
+  Record({Primitive::Kind::Insert, {x, y, angle, scaleX, scaleY}, std::string(name)});
   const std::string key(name.substr(0, 8));
   const Block* found = nullptr;
   for (int i = 0; i < blockCount_; ++i) {
@@ -246,9 +279,26 @@ void IgesWriter::Insert(double x, double y, double angle, std::string_view name)
     AddMessage("Blockname " + std::string(name) + " not found !");
     return;
   }
-  const std::string de = std::to_string(found->de);
-  if (Finite(angle) == 0) {
-    Entity(408, {"408," + de + "," + Num(x) + "," + Num(y) + ",0.0,1.0;"}, "", "", "");
+  angle = Finite(angle);
+  scaleX = Finite(scaleX);
+  scaleY = Finite(scaleY);
+  const bool uniform = std::abs(scaleX - scaleY) <= 1e-9 * std::max(1.0, std::abs(scaleX));
+  // An instance carries one scale, and readers refuse a matrix that is not a pure turn; a block
+  // scaled differently along x and y gets a definition of its own, drawn at that scale.
+  int de = found->de;
+  int depth = found->depth;
+  if (!uniform) {
+    de = UnevenlyScaledDefinition(*found, scaleX, scaleY);
+    if (const auto it = unevenDepth_.find(de); it != unevenDepth_.end()) depth = it->second;
+  }
+  const double scale = uniform ? scaleX : 1;
+  // A definition that holds an instance is nested one level deeper than the one it holds.
+  if (inSubfigure_ && depth + 1 > depth_) depth_ = depth + 1;
+  if (angle == 0) {
+    Entity(
+        408,
+        {"408," + std::to_string(de) + "," + Num(x) + "," + Num(y) + ",0.0," + Scale(scale) + ";"},
+        "", "", "");
     return;
   }
   const double a = DegToRad(angle);
@@ -258,7 +308,12 @@ void IgesWriter::Insert(double x, double y, double angle, std::string_view name)
           "0.0,0.0,1.0,0.0;"},
          "", "0", "", false, "00010000");
   const std::string matrix = std::to_string(dePointer_);
-  Entity(408, {"408," + de + ",0.0,0.0,0.0,1.0;"}, matrix, "", "");
+  Entity(408, {"408," + std::to_string(de) + ",0.0,0.0,0.0," + Scale(scale) + ";"}, matrix, "", "");
+}
+
+// The instance scale: "1.0" for full size, as the files always had; else with six decimals.
+std::string IgesWriter::Scale(double v) {
+  return v == 1 ? std::string("1.0") : Num6(v);
 }
 
 std::string IgesWriter::Finish() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,11 @@ class IgesWriter {
             double rotation);
   void BeginBlock(std::string_view name);
   void EndBlock();
-  // A block that was never defined adds the message "Blockname NAME not found !" and writes
-  // nothing.
-  void Insert(double x, double y, double angle, std::string_view name);
+  // An instance of a block at (x, y), scaled by scaleX and scaleY, then turned by angle
+  // (degrees). A block that was never defined adds the message "Blockname NAME not found !"
+  // and writes nothing.
+  void Insert(double x, double y, double angle, double scaleX, double scaleY,
+              std::string_view name);
 
   // The whole file: S, G, D and P sections and the Terminate line; lines end in CR LF.
   std::string Finish() const;
@@ -52,6 +55,7 @@ class IgesWriter {
   // Rotations: FormatNumberDecimals(v, 6) with a point.
   static std::string Num6(double v);
   static std::string Hollerith(std::string_view t);
+  static std::string Scale(double v);
   // IGES colour number of colour index 1..16 (0 outside).
   static int ColourOfIndex(int index);
 
@@ -59,9 +63,19 @@ class IgesWriter {
   int lineFont() const { return lineFont_; }
 
  private:
+  // One call inside a block definition, kept so the block can be drawn again at another scale.
+  struct Primitive {
+    enum class Kind { Line, Arc, Circle, Solid, Note, Insert } kind;
+    std::array<double, 8> v{};
+    std::string text;  // of a note; the block name of an insert
+    int colour = 0;
+    int lineFont = 1;
+  };
   struct Block {
     std::string name = "12345678";
     int de = 0;
+    int depth = 0;  // nesting of subfigure instances inside the definition
+    std::vector<Primitive> content;
   };
   // One piece of an entity's parameters; it starts a new line.
   struct Chunk {
@@ -75,6 +89,13 @@ class IgesWriter {
               std::string_view form, std::string_view label, bool memberOfBlock = true,
               const char* status = nullptr);
   void Directory(const std::array<std::string, 9>& fields);
+  static bool Degenerate(double radius);
+  // Writes the 308 of the open definition with its members; its directory entry number.
+  int Definition(const std::string& name);
+  void Record(Primitive p);
+  // The definition of block drawn at scales sx and sy, written once per block and scales.
+  int UnevenlyScaledDefinition(const Block& block, double sx, double sy);
+  void EllipticArc(double x, double y, double r, double a1, double a2, double sx, double sy);
 
   std::string startGlobal_;
   std::string directory_;
@@ -85,6 +106,11 @@ class IgesWriter {
   int colour_ = 0;
   int lineFont_ = 1;
   bool inSubfigure_ = false;
+  int depth_ = 0;                                 // of the open definition
+  int recordingBlock_ = -1;                       // index of the open block definition
+  std::map<std::string, int> unevenDefinitions_;  // "name sx sy" -> DE of its 308
+  std::map<int, int> unevenDepth_;                // DE of such a 308 -> its depth
+  int unevenNesting_ = 0;
   std::vector<int> members_;
   std::array<Block, 256> blocks_{};
   int blockCount_ = 0;

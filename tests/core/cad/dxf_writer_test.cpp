@@ -180,23 +180,36 @@ TEST(DxfWriterTest, StyleTableNamesTheFontInUpperCaseAndEndsWithAnUnpaddedCode) 
 TEST(DxfWriterTest, HeaderCarriesExtentsAndLimits) {
   DxfWriter w(1);
   w.Header({-5, 200, 2, 100, 205, 98});
-  EXPECT_EQ(Pairs(w.Output()), (PairList{{"  0", "SECTION"},
-                                         {"  2", "HEADER"},
-                                         {"  9", "$EXTMIN"},
-                                         {" 10", "-5.0"},
-                                         {" 20", "2.0"},
-                                         {"  9", "$EXTMAX"},
-                                         {" 10", "200.0"},
-                                         {" 20", "100.0"},
-                                         {"  9", "$LIMMIN"},
-                                         {" 10", "-5.0"},
-                                         {" 20", "2.0"},
-                                         {"  9", "$LIMMAX"},
-                                         {" 10", "200.0"},
-                                         {" 20", "100.0"},
-                                         {"  9", "$LTSCALE"},
-                                         {" 40", "15"},
-                                         {"  0", "ENDSEC"}}));
+  EXPECT_EQ(Pairs(w.Output()),
+            (PairList{{"  0", "SECTION"},  {"  2", "HEADER"},       {"  9", "$ACADVER"},
+                      {"  1", "AC1009"},   {"  9", "$DWGCODEPAGE"}, {"  3", "dos850"},
+                      {"  9", "$EXTMIN"},  {" 10", "-5.0"},         {" 20", "2.0"},
+                      {"  9", "$EXTMAX"},  {" 10", "200.0"},        {" 20", "100.0"},
+                      {"  9", "$LIMMIN"},  {" 10", "-5.0"},         {" 20", "2.0"},
+                      {"  9", "$LIMMAX"},  {" 10", "200.0"},        {" 20", "100.0"},
+                      {"  9", "$LTSCALE"}, {" 40", "15"},           {"  0", "ENDSEC"}}));
+}
+
+// Readers decode the texts by the declared code page; the transliterated texts are ASCII.
+TEST(DxfWriterTest, HeaderDeclaresTheCodePageOfTheTextMode) {
+  const struct {
+    int mode;
+    const char* declaration;
+  } cases[] = {{1, "  9\r\n$DWGCODEPAGE\r\n  3\r\ndos850\r\n"},
+               {2, "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n"},
+               {3, nullptr},
+               {0, "  9\r\n$DWGCODEPAGE\r\n  3\r\ndos850\r\n"}};
+  for (const auto& k : cases) {
+    Config().CadTextMode = k.mode;
+    DxfWriter w(6);
+    w.Header({0, 160, 0, 120, 160, 120});
+    const std::string& out = w.Output();
+    EXPECT_NE(out.find("  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n"), std::string::npos) << k.mode;
+    if (k.declaration)
+      EXPECT_NE(out.find(k.declaration), std::string::npos) << k.mode;
+    else
+      EXPECT_EQ(out.find("$DWGCODEPAGE"), std::string::npos) << k.mode;
+  }
 }
 
 }  // namespace

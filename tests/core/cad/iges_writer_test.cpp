@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "cad_test_support.h"
 #include "core/config/configuration.h"
@@ -98,7 +99,7 @@ TEST(IgesWriterTest, FirstEntitiesTakeDirectoryEntriesOneAndThree) {
   EXPECT_EQ(d[0],
             "     110       1       1       1       0                        00000000D0000001");
   EXPECT_EQ(d[1],
-            "     110               0       1                                        D0000002");
+            "     110       1       0       1                                        D0000002");
   EXPECT_EQ(d[2],
             "     100       2       1       1       0               0        00000000D0000003");
   EXPECT_EQ(ParameterText(p[0]), "110,0.000,0.000,0.0,10.000,5.000,0.0;");
@@ -204,7 +205,7 @@ TEST(IgesWriterTest, BlockWithThirteenMembersListsThemInTwoChunks) {
   w.BeginBlock("LONGBLOCKNAME");
   for (int i = 0; i < 13; ++i) w.Line(i, 0, i, 1);  // DE 3 .. 27
   w.EndBlock();                                     // DE 29
-  w.Insert(5, 6, 0, "LONGBLOCKNAME");               // DE 31
+  w.Insert(5, 6, 0, 1, 1, "LONGBLOCKNAME");         // DE 31
   const std::string file = w.Finish();
   const auto p = Section(file, 'P');
   const auto d = Section(file, 'D');
@@ -226,7 +227,7 @@ TEST(IgesWriterTest, RotatedInsertRefersToItsMatrix) {
   w.BeginBlock("B");
   w.Line(0, 0, 1, 0);  // DE 1
   w.EndBlock();        // DE 3
-  w.Insert(10, 20, 90, "B");
+  w.Insert(10, 20, 90, 1, 1, "B");
   const std::string file = w.Finish();
   const auto p = Section(file, 'P');
   const auto d = Section(file, 'D');
@@ -251,11 +252,127 @@ TEST(IgesWriterTest, EmptyBlockEndsItsParametersAfterTheCount) {
 
 TEST(IgesWriterTest, InsertOfAnUnknownBlockAddsAMessageAndWritesNothing) {
   IgesWriter w = Started();
-  w.Insert(0, 0, 0, "nix");
-  w.Insert(0, 0, 45, "12345678");  // the preset name of unused entries is no block
+  w.Insert(0, 0, 0, 1, 1, "nix");
+  w.Insert(0, 0, 45, 1, 1, "12345678");  // the preset name of unused entries is no block
   EXPECT_TRUE(Section(w.Finish(), 'D').empty());
   ASSERT_EQ(MessageCount(), 2u);
   EXPECT_EQ(MessageText(1), "Blockname nix not found !");
+}
+
+TEST(IgesWriterTest, ABlockOfManyMembersListsEveryOne) {
+  IgesWriter w = Started();
+  w.BeginBlock("BIG");
+  for (int i = 0; i < 600; ++i) w.Line(i, 0, i, 1);  // DE 1 .. 1199
+  w.EndBlock();                                      // DE 1201
+  const auto p = Section(w.Finish(), 'P');
+  EXPECT_EQ(ParameterText(p[600]), "308,0,3HBIG,600,");
+  std::vector<int> listed;
+  for (std::size_t i = 601; i < p.size(); ++i) {
+    std::istringstream numbers(ParameterText(p[i]));
+    for (std::string n; std::getline(numbers, n, ',');) listed.push_back(std::stoi(n));
+  }
+  ASSERT_EQ(listed.size(), 600u);
+  for (int i = 0; i < 600; ++i) EXPECT_EQ(listed[static_cast<std::size_t>(i)], 2 * i + 1);
+  EXPECT_TRUE(ParameterText(p.back()).ends_with("1199;"));
+}
+
+// Placement of an instance: its scale, and a matrix where it is turned.
+TEST(IgesWriterTest, InsertCarriesItsScale) {
+  struct Case {
+    double angle, sx, sy;
+    std::vector<std::string> parameters;  // after the block's two lines
+  } cases[] = {
+      {0, 1, 1, {"408,3,5.000,6.000,0.0,1.0;"}},
+      {0, 0.25, 0.25, {"408,3,5.000,6.000,0.0,0.250000;"}},
+      {90,
+       2,
+       2,
+       {"124,0.000000,-1.000000,0.0,5.000,", "1.000000,0.000000,0.0,6.000,", "0.0,0.0,1.0,0.0;",
+        "408,3,0.0,0.0,0.0,2.000000;"}},
+  };
+  for (const auto& k : cases) {
+    IgesWriter w = Started();
+    w.BeginBlock("B");
+    w.Line(0, 0, 1, 0);  // DE 1
+    w.EndBlock();        // DE 3, on two lines
+    w.Insert(5, 6, k.angle, k.sx, k.sy, "B");
+    const auto p = Section(w.Finish(), 'P');
+    ASSERT_EQ(p.size(), 3 + k.parameters.size()) << k.sx;
+    for (std::size_t i = 0; i < k.parameters.size(); ++i)
+      EXPECT_EQ(ParameterText(p[3 + i]), k.parameters[i]) << k.angle << " " << k.sx;
+  }
+}
+
+TEST(IgesWriterTest, ADefinitionHoldingAnInstanceIsNestedOneLevelDeeper) {
+  IgesWriter w = Started();
+  w.BeginBlock("INNER");
+  w.Line(0, 0, 1, 0);  // DE 1
+  w.EndBlock();        // DE 3
+  w.BeginBlock("OUTER");
+  w.Insert(1, 1, 0, 1, 1, "INNER");  // DE 5
+  w.EndBlock();                      // DE 7
+  w.BeginBlock("TOP");
+  w.Insert(2, 2, 0, 1, 1, "OUTER");  // DE 9
+  w.Line(0, 0, 0, 1);                // DE 11
+  w.EndBlock();                      // DE 13
+  const auto p = Section(w.Finish(), 'P');
+  EXPECT_EQ(ParameterText(p[1]), "308,0,5HINNER,1,");
+  EXPECT_EQ(ParameterText(p[4]), "308,1,5HOUTER,1,");
+  EXPECT_EQ(ParameterText(p[8]), "308,2,3HTOP,2,");
+}
+
+TEST(IgesWriterTest, LinesAndArcsWithoutExtentAtTheWrittenResolutionAreLeftOut) {
+  IgesWriter w = Started();
+  w.Line(1, 1, 1.0004, 0.9996);
+  w.Arc(1, 1, 0.0004, 0, 90);
+  w.Circle(1, 1, 0);
+  EXPECT_TRUE(Section(w.Finish(), 'D').empty());
+  w.Line(1, 1, 1.001, 1);
+  EXPECT_EQ(Section(w.Finish(), 'D').size(), 2u);
+}
+
+TEST(IgesWriterTest, EveryDirectoryEntryNamesALineWeight) {
+  IgesWriter w = Started();
+  w.Line(0, 0, 1, 1);
+  w.Note(0, 0, "x", 2.5, 1, 0);
+  w.Solid(0, 0, 1, 0, 0, 1, 1, 1);
+  const auto d = Section(w.Finish(), 'D');
+  ASSERT_EQ(d.size(), 6u);
+  for (std::size_t i = 1; i < d.size(); i += 2) EXPECT_EQ(Field(d[i], 2), "1") << d[i];
+}
+
+// Readers drop instances whose matrix scales; a block scaled unevenly is defined once more at
+// that scale, its arcs as chains of lines, and that definition is inserted at full size.
+TEST(IgesWriterTest, AnUnevenlyScaledInsertGetsADefinitionDrawnAtItsScale) {
+  IgesWriter w = Started();
+  w.BeginBlock("B");
+  w.Line(0, 0, 10, 10);    // DE 1
+  w.Arc(0, 0, 10, 0, 90);  // DE 3
+  w.EndBlock();            // DE 5
+  w.Insert(5, 6, 0, 0.5, 0.25, "B");
+  w.Insert(7, 8, 0, 0.5, 0.25, "B");  // the same scales: the same definition
+  const std::string file = w.Finish();
+  const auto d = Section(file, 'D');
+  std::vector<std::string> parameters;
+  for (const auto& line : Section(file, 'P')) parameters.push_back(ParameterText(line));
+  // The line at its new size, then the quarter ellipse from (5, 0) to (0, 2.5) in short lines.
+  EXPECT_EQ(parameters[4], "110,0.000,0.000,0.0,5.000,2.500,0.0;");
+  EXPECT_EQ(parameters[5].substr(0, 22), "110,5.000,0.000,0.0,4.");
+  int lines = 0, definitions = 0;
+  std::vector<std::string> instances;
+  for (std::size_t i = 0; i < d.size(); i += 2) {
+    if (Field(d[i], 1) == "110") ++lines;
+    if (Field(d[i], 1) == "308") ++definitions;
+  }
+  for (const auto& p : parameters)
+    if (p.starts_with("408,")) instances.push_back(p);
+  EXPECT_GT(lines, 20);
+  EXPECT_EQ(definitions, 2);
+  ASSERT_EQ(instances.size(), 2u);
+  const std::string scaled = std::to_string(d.size() - 5);  // the 308 before the two 408
+  EXPECT_TRUE(instances[0].ends_with(",5.000,6.000,0.0,1.0;")) << instances[0];
+  EXPECT_EQ(instances[0].substr(0, instances[0].find(',', 4)), "408," + scaled);
+  EXPECT_EQ(instances[1].substr(0, instances[1].find(',', 4)), "408," + scaled);
 }
 
 }  // namespace

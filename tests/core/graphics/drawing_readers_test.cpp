@@ -14,9 +14,8 @@
 namespace rg4 {
 namespace {
 
-// The findings of the reader's model check, without its warning about the empty line weight
-// field of notes and filled areas: the directory entries leave that field blank on purpose.
-int FindingsOtherThanLineWeight(const std::string& raw) {
+// The findings of the reader's model check: failures and warnings.
+int Findings(const std::string& raw) {
   std::istringstream lines(raw);
   std::string line;
   int count = 0;
@@ -25,7 +24,7 @@ int FindingsOtherThanLineWeight(const std::string& raw) {
     int n = 0;
     std::string kind;
     if (!(fields >> n >> kind) || (kind.rfind("W:", 0) != 0 && kind.rfind("F:", 0) != 0)) continue;
-    if (line.find("Line Weight Number is undefined") == std::string::npos) count += n;
+    count += n;
   }
   return count;
 }
@@ -77,7 +76,7 @@ TEST_P(DrawingReaders, EveryViewPassesTheReader) {
     } else {
       const auto r = cad_test::ReadWithOcct(path, scratch);
       ASSERT_EQ(r.exitCode, 0) << r.raw;
-      EXPECT_EQ(FindingsOtherThanLineWeight(r.raw), 0) << r.raw;
+      EXPECT_EQ(Findings(r.raw), 0) << r.raw;
       int total = 0;
       for (const auto& [type, n] : r.types) total += n;
       EXPECT_GT(total, 0) << r.raw;
