@@ -278,19 +278,21 @@ TEST_F(GraphicsWindow, AMillionEntriesRepaintInSlicesWithEventsBetween) {
   QTimer::singleShot(0, [&] { handled = true; });
   QElapsedTimer clock;
   clock.start();
-  qint64 longestPass = 0;
+  // One pass of the event loop replays at most one slice, so it stays short however long the
+  // list is (counted in entries, not timed: the machine's load must not decide the result).
+  std::size_t largestPass = 0;
   std::size_t replayedWhenHandled = 0;
-  while (!canvas_.ReplayComplete() && clock.elapsed() < 60000) {
-    QElapsedTimer pass;
-    pass.start();
+  while (!canvas_.ReplayComplete() && clock.elapsed() < 120000) {
+    const std::size_t before = canvas_.ReplayedEntries();
     QCoreApplication::processEvents();
-    longestPass = std::max(longestPass, pass.elapsed());
-    if (handled && replayedWhenHandled == 0) replayedWhenHandled = canvas_.ReplayedEntries();
+    const std::size_t after = canvas_.ReplayedEntries();
+    if (after > before) largestPass = std::max(largestPass, after - before);
+    if (handled && replayedWhenHandled == 0) replayedWhenHandled = after;
   }
   EXPECT_TRUE(canvas_.ReplayComplete());
   EXPECT_TRUE(handled);
   EXPECT_LT(replayedWhenHandled, list.Size());
-  EXPECT_LT(longestPass, 1000) << "one pass of the event loop must stay short";
+  EXPECT_LE(largestPass, GraphicsCanvas::kSliceEntries) << "one pass replays one slice at most";
   EXPECT_EQ(canvas_.Picture().pixelColor(200, 150), kRed);
 }
 
