@@ -87,11 +87,18 @@ std::string MissingText(const HelpEntry& entry, int number) {
   return "Hilfetext Nr " + std::to_string(number) + ": keine Hilfe vorhanden.";
 }
 
+// The picture file of a name from a help file: only its last path part counts, so an entry
+// never reaches a file outside the help folder.
+std::string PictureFile(const std::string& picture) {
+  const auto slash = picture.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? picture : picture.substr(slash + 1);
+  return HelpFilePathFor(LowerAscii(name) + ".plt");
+}
+
 void DrawHelpPicture(const std::string& picture) {
   gw::Clear();
   gw::Header(0, 0, 160, 120);
-  if (!picture.empty() && picture != "NULL")
-    PlotHpgl(HelpFilePathFor(LowerAscii(picture) + ".plt"));
+  if (!picture.empty() && picture != "NULL") PlotHpgl(PictureFile(picture));
   gw::ClearViewPort();
 }
 
