@@ -4,6 +4,7 @@
 
 #include "core/config/languages.h"
 #include "core/graphics/display_list.h"
+#include "core/graphics/hpgl.h"
 
 #include "../util/scratch_folder.h"
 #include "core/base/shell_state.h"
@@ -152,6 +153,40 @@ TEST_F(HelpTexts, ModesChooseBetweenTextAndPicture) {
     const bool lineKept =
         TheDisplayList().Size() > 0 && TheDisplayList().Item(0).code == DisplayCode::Line;
     EXPECT_EQ(lineKept, !c.picture);
+    EXPECT_FALSE(Shell().Cancelled);
+  }
+}
+
+// The picture of an entry is drawn from the help folder: in lower case, with any folder parts of
+// the name dropped, so a help file never reaches a picture outside the folder.
+TEST_F(HelpTexts, PictureComesFromTheHelpFolderOnly) {
+  folder_.Write("bild1.plt", "IN;PU0,0;PD4000,4000;PU;");
+  folder_.Write("sub/bild1.plt", "IN;PU0,0;CI400;PU;");
+  const auto drawn = [](const std::string& file) {
+    gw::ResetGraphicsWindow();
+    gw::Clear();
+    gw::Header(0, 0, 160, 120);
+    if (!file.empty()) PlotHpgl(file);
+    gw::ClearViewPort();
+    return TheDisplayList().ToText();
+  };
+  struct Case {
+    const char* heading;
+    std::string file;  // the picture expected, empty for none
+  };
+  const Case cases[] = {
+      {"1500:Bild1", folder_ / "bild1.plt"},
+      {"1500:../sub/bild1", folder_ / "bild1.plt"},
+      {"1500:sub\\bild1", folder_ / "bild1.plt"},
+      {"1500", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
+    WriteCommon(std::string(c.heading) + "\r\ntext\r\n");
+    const std::string expected = drawn(c.file);
+    gw::ResetGraphicsWindow();
+    ShowHelpText(1500, 2);
+    EXPECT_EQ(TheDisplayList().ToText(), expected);
     EXPECT_FALSE(Shell().Cancelled);
   }
 }
