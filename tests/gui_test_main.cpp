@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <stdlib.h>
+#include <QApplication>
 
 #include <clocale>
 #include <filesystem>
@@ -16,13 +16,15 @@ class ResetStateListener : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   // Each test process gets its own temporary folder (see test_main.cpp).
   std::string folder = (std::filesystem::temp_directory_path() / "rg4tests.XXXXXX").string();
   if (::mkdtemp(folder.data())) ::setenv("TMPDIR", folder.c_str(), 1);
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "C");
+  // A first start follows the user's locale; tests start from the program's own defaults.
+  ::setenv("LC_ALL", "C.UTF-8", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ResetStateListener);
   const int result = RUN_ALL_TESTS();

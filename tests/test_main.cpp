@@ -20,6 +20,8 @@ class ResetStateListener : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   // Numbers must never depend on the machine's locale.
   std::setlocale(LC_ALL, "C");
+  // A first start follows the user's locale; tests start from the program's own defaults.
+  ::setenv("LC_ALL", "C.UTF-8", 1);
   // Test processes run side by side; each gets its own temporary folder, so block files and
   // printouts of one never meet those of another.
   std::string folder = (std::filesystem::temp_directory_path() / "rg4tests.XXXXXX").string();

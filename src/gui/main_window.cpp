@@ -13,6 +13,7 @@
 #include "core/app/startup.h"
 #include "core/base/shell_state.h"
 #include "core/config/languages.h"
+#include "gui/dialogs/Tconfig.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -76,10 +77,7 @@ void Thh::BuildFileMenu() {
     rg4::ReportNotAvailable("Drucken der Grafik");
   })->setShortcut(QKeySequence("Ctrl+P"));
   file->addSeparator();
-  AddItem(file, "mi_fileConfig", [this] {
-    rg4::ReportNotAvailable("Einstellungen");
-    ApplyBackground();
-  });
+  AddItem(file, "mi_fileConfig", [this] { RunSettingsDialog(this); });
   file->addSeparator();
   static const char* kRecent[] = {"mi_file1", "mi_file2", "mi_file3", "mi_file4"};
   for (int i = 0; i < 4; ++i) {

@@ -8,8 +8,11 @@ fixtures=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_MESSAGES
 export TMPDIR="$work/tmp"
+# No configuration of the user's own: a first start, which follows the locale.
+export XDG_CONFIG_HOME="$work/config"
+export LC_ALL=C.UTF-8
 mkdir -p "$TMPDIR" data
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -29,6 +32,23 @@ for switches in "/I" "/i /NOGUI"; do
   [ "$(tr -cd '\r' <case.txt | wc -c)" -eq "$(wc -l <case.txt)" ] || fail "$switches not CR LF"
   if grep -q "$(printf '\f')" case.txt; then fail "$switches has a form feed"; fi
 done
+
+# The locale of a first start: English with points, German with commas, C the documented
+# defaults (German, commas in the tab-separated file).
+for case in "en_US.UTF-8|^Design			Outer Sealing|^Groove Width min/max	b1	mm	  2.400	  2.600" \
+            "de_DE.UTF-8|^Konstruktion			außendichtend|^Nutbreite min/max	b1	mm	  2,400	  2,600" \
+            "C|^Konstruktion			außendichtend|^Nutbreite min/max	b1	mm	  2,400	  2,600"; do
+  locale=${case%%|*}
+  rest=${case#*|}
+  text=${rest%%|*}
+  numbers=${rest#*|}
+  rm -f case.txt
+  LC_ALL=$locale timeout 20 "$wrg4" data/case.rg4 /I </dev/null >out.txt 2>err.txt ||
+    fail "$locale exit: $(cat err.txt)"
+  grep -q "$text" case.txt || fail "$locale texts: $(sed -n 2,4p case.txt)"
+  grep -q "$numbers" case.txt || fail "$locale numbers: $(grep b1 case.txt | head -1)"
+done
+[ ! -e config/rg4/rg4.cfg ] || fail "a batch job wrote a configuration"
 
 # A fatal case: no printout, the messages on the error output, exit 1.
 sed '12s/.*/0/' data/case.rg4 > data/fatal.rg4

@@ -211,3 +211,22 @@ TEST_F(MainWindow, CloseWithUnchangedInputsAsksNothing) {
 
 }  // namespace
 }  // namespace rg4gui
+
+namespace rg4gui {
+namespace {
+
+TEST_F(MainWindow, SettingsItemOpensTheSettingsDialogThenTakesTheBackground) {
+  ModalScript script;
+  script.Then([](QWidget* dialog) {
+    EXPECT_EQ(dialog->objectName(), "Tconfig");
+    // What the background colour button does: at once, whatever the dialog ends with.
+    rg4::Config().BackgroundColor = 0x0000FF;
+    dialog->findChild<QAbstractButton*>("Button_cancel")->click();
+  });
+  window_.Item("mi_fileConfig")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(window_.Canvas()->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace rg4gui

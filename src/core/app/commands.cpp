@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "core/app/data_file.h"
-#include "core/base/identity.h"
 #include "core/app/input_sequence.h"
 #include "core/app/recent_files.h"
+#include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/config_file.h"
@@ -330,8 +330,12 @@ void ReviewMessagesCommand() {
   ReviewMessages();
 }
 
+// The chosen language is kept for the next start at once.
 void LanguageCommand(int index) {
   SetLanguage(index);
+  Shell().Cancelled = false;
+  KeepLanguageSetting();
+  Shell().Cancelled = false;
 }
 
 void AboutCommand() {

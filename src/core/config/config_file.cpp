@@ -11,6 +11,7 @@
 #include "core/base/shell_state.h"
 #include "core/config/config_layout.h"
 #include "core/config/configuration.h"
+#include "core/config/first_start_locale.h"
 #include "core/platform.h"
 #include "core/util/file_report.h"
 #include "core/util/paths.h"
@@ -146,9 +147,12 @@ void ReadConfiguration() {
     ConfigFolder() = user;
     return;
   }
+  // No configuration of the user's own: a first start, which follows the user's locale also
+  // over the installation's default file.
   const std::string data = NormalizeFolder(loc.dataFolder);
   const bool fromData = !data.empty() && ReadConfigurationFile(data + name);
   if (!user.empty()) ConfigFolder() = user;
+  ApplyLocaleDefaults(Config(), UserLocale());
   if (fromData) return;
   DeriveScreenDefaults(Config());
   Shell().Cancelled = true;
@@ -161,6 +165,24 @@ void WriteConfiguration() {
   if (Shell().Cancelled) return;  // the abandoned content leaves the old file as it was
   WriteOrReport(out, ConfigurationText());
   CloseOrReport(out);
+}
+
+void KeepLanguageSetting() {
+  const Configuration current = Config();
+  TextFileReader in;
+  if (in.Open(ConfigFilePath(".cfg"))) {
+    // The stored settings stay as they were, whatever else changed in this run.
+    Configuration stored;
+    const bool read = ParseConfiguration(in, stored);
+    in.Close();
+    if (!read) return;  // a file that cannot be read whole is not overwritten
+    stored.Language = current.Language;
+    Config() = stored;
+    WriteConfiguration();
+    Config() = current;
+    return;
+  }
+  WriteConfiguration();
 }
 
 void ImportConfiguration() {

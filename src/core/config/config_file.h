@@ -43,14 +43,18 @@ void ResetConfigFileState();
 // NormalizeFolder(ConfigFolder()) + "rg4" + extension (".cfg", ".cff").
 std::string ConfigFilePath(const std::string& extension);
 
-// Finds and reads the configuration into Config(). No file anywhere: the screen-derived values
-// are set and Cancelled is set (no message). A file with a read error leaves Config() unchanged
-// and sets Cancelled.
+// Finds and reads the configuration into Config(). Without a file of the user's own (current or
+// per-user folder) the language and decimal separators follow the user's locale. No file
+// anywhere: the screen-derived values are set and Cancelled is set (no message). A file with a read
+// error leaves Config() unchanged and sets Cancelled.
 void ReadConfiguration();
 // Reads the configuration file at path into Config(); false when it does not open.
 bool ReadConfigurationFile(const std::string& path);
 // Writes Config() to ConfigFilePath(".cfg"), all or nothing; failures are reported.
 void WriteConfiguration();
+// Keeps the language of Config() in the stored configuration: the stored file with only its
+// language changed, or, without a file, the whole configuration in use.
+void KeepLanguageSetting();
 // Lets the user pick a .cfg file and reads it into Config(); writes nothing. Cancel sets
 // Cancelled and changes nothing.
 void ImportConfiguration();

@@ -26,7 +26,14 @@ int RadioGroup::ItemIndex() const {
 }
 
 void RadioGroup::SetItemIndex(int index) {
-  if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
+  if (QAbstractButton* b = group_->button(index)) {
+    b->setChecked(true);
+    return;
+  }
+  // A value with no item of its own shows no selection.
+  group_->setExclusive(false);
+  for (QAbstractButton* b : group_->buttons()) b->setChecked(false);
+  group_->setExclusive(true);
 }
 
 }  // namespace rg4gui

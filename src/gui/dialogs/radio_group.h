@@ -14,6 +14,7 @@ class RadioGroup : public QGroupBox {
  public:
   RadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items);
   int ItemIndex() const;
+  // An index without an item clears the selection.
   void SetItemIndex(int index);
 
  signals:
