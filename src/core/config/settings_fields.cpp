@@ -5,6 +5,7 @@
 
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
+#include "core/help/help_numbers.h"
 #include "core/output/text_output.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
@@ -185,13 +186,13 @@ std::string RealText(double x) {
   const int decimals = c.Decimals;
   c.Decimals = 3;
   std::string t = FormatNumber(x);
-  c.Decimals = decimals;
   // Values finer than the display (a pan step of 0.0125) keep their digits.
   if (ParseReal(t) != x) {
     t = FormatNumberDecimals(x, 7);
     while (t.size() > 1 && t.back() == '0') t.pop_back();
     if (t.back() == '.' || t.back() == ',') t.pop_back();
   }
+  c.Decimals = decimals;
   return t;
 }
 
@@ -247,7 +248,9 @@ ControlValue LoadField(const SettingsField& f, Configuration& c) {
       v.text = AsText(ref);
       break;
     case R::OemText:
-      v.text = OemToDisplay(AsText(ref));
+      // The field is edited, so it shows the text itself: never the plain replacements of
+      // PlainSpecialChars, which would be stored back in place of the special characters.
+      v.text = Cp850ToUtf8(AsText(ref));
       break;
     case R::R:
       v.text = RealText(AsReal(ref));
@@ -295,7 +298,7 @@ void StoreField(const SettingsField& f, const ControlValue& v, Configuration& c)
       break;
     }
     case R::OemText:
-      AsText(ref) = DisplayToOem(v.text);
+      AsText(ref) = Utf8ToCp850(v.text);
       break;
     case R::R:
       SetReal(ref, ParseReal(v.text));
@@ -392,50 +395,51 @@ const std::vector<DefaultButton>& DefaultButtons() {
 
 const std::vector<HelpBinding>& SettingsHelpButtons() {
   static const std::vector<HelpBinding> buttons = {
-      {"Button_grafikhilfe", 1940}, {"Button_helpprint", 1935}, {"Button_helpausdruck", 1930},
-      {"Button_layerhilfe", 1910},  {"Button_helpcad", 1920},   {"Button_colorhilfe", 1555},
-      {"Button_workingDir", 1605},
+      {"Button_grafikhilfe", help::SettingsGraphics},  {"Button_helpprint", help::SettingsPrinter},
+      {"Button_helpausdruck", help::SettingsPrintout}, {"Button_layerhilfe", help::SettingsLayers},
+      {"Button_helpcad", help::SettingsCad},           {"Button_colorhilfe", help::SettingsColours},
+      {"Button_workingDir", help::HintWorkingDir},
   };
   return buttons;
 }
 
 const std::vector<HelpBinding>& SettingsHints() {
   static const std::vector<HelpBinding> hints = {
-      {"Label_dircad", 1570},
-      {"Label_dirdbf", 1600},
-      {"Label_dirtemp", 1610},
-      {"Label_dirplt", 1590},
-      {"Label_diredi", 1595},
-      {"Label_direxe", 1830},
-      {"Label_dirworking", 1605},
-      {"Label_dirdata", 1615},
-      {"RadioGroup_bildschirmgrafik", 1670},
-      {"GroupBox_aufloesung", 1710},
-      {"Label_zoomfaktor", 1800},
-      {"Label_panfaktor", 1810},
-      {"Label_textbreitenfaktor", 1730},
-      {"Label_texthoehenfaktor", 1730},
-      {"Label_dialogfenster", 1725},
-      {"Label_dialogelemente", 1725},
-      {"Label_cadfont", 1720},
-      {"Label_cadtextbreite", 1730},
-      {"Label_cadtextwinkel", 1740},
-      {"CheckBox_diagrammgrenzen", 1960},
-      {"Label_dxfdec", 1980},
-      {"CheckBox_layermonochrom", 1585},
-      {"RadioGroup_punktkomma", 1755},
-      {"RadioGroup_hilfegrad", 1580},
-      {"Label_dezimalstellen", 1750},
-      {"CheckBox_archivmode", 2530},
-      {"CheckBox_aktuellfile", 2535},
+      {"Label_dircad", help::HintCadDir},
+      {"Label_dirdbf", help::HintDbfDir},
+      {"Label_dirtemp", help::HintTempDir},
+      {"Label_dirplt", help::HintPltDir},
+      {"Label_diredi", help::HintEditorDir},
+      {"Label_direxe", help::HintProgramDir},
+      {"Label_dirworking", help::HintWorkingDir},
+      {"Label_dirdata", help::HintDataDir},
+      {"RadioGroup_bildschirmgrafik", help::HintScreenGraphic},
+      {"GroupBox_aufloesung", help::HintResolution},
+      {"Label_zoomfaktor", help::HintZoom},
+      {"Label_panfaktor", help::HintPan},
+      {"Label_textbreitenfaktor", help::HintTextFactor},
+      {"Label_texthoehenfaktor", help::HintTextFactor},
+      {"Label_dialogfenster", help::HintDialogScale},
+      {"Label_dialogelemente", help::HintDialogScale},
+      {"Label_cadfont", help::HintCadFont},
+      {"Label_cadtextbreite", help::HintTextFactor},
+      {"Label_cadtextwinkel", help::HintCadTextAngle},
+      {"CheckBox_diagrammgrenzen", help::HintDiagramLimits},
+      {"Label_dxfdec", help::HintDxfDecimals},
+      {"CheckBox_layermonochrom", help::HintLayerMonochrome},
+      {"RadioGroup_punktkomma", help::HintDecimalSeparator},
+      {"RadioGroup_hilfegrad", help::HintHelpLevel},
+      {"Label_dezimalstellen", help::HintDecimals},
+      {"CheckBox_archivmode", help::HintArchiveMode},
+      {"CheckBox_aktuellfile", help::HintCurrentFile},
   };
   return hints;
 }
 
 const std::vector<HelpBinding>& SettingsAlwaysHints() {
   static const std::vector<HelpBinding> hints = {
-      {"RadioGroup_ergebnisgrafik", 2820},
-      {"Label_externtxt", 2500},
+      {"RadioGroup_ergebnisgrafik", help::HintResultGraphic},
+      {"Label_externtxt", help::HintTextProgram},
   };
   return hints;
 }

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <set>
 
 #include "config_test_support.h"
 #include "core/cad/cad_code.h"
+#include "core/config/config_layout.h"
 #include "core/config/settings_controls.h"
+#include "core/help/help_numbers.h"
 
 namespace rg4 {
 namespace {
@@ -185,6 +189,10 @@ TEST(SettingsControls, ConfirmingUnchangedControlsKeepsEverySetting) {
       c.View3dAngles[k] = filled.View3dAngles[k];
     }
     EXPECT_EQ(c, filled);
+    Config() = c;
+    const std::string after = ConfigurationText();
+    Config() = filled;
+    EXPECT_EQ(after, ConfigurationText());
   }
   DrawBorder() = false;
 }
@@ -272,6 +280,24 @@ TEST(SettingsDefaults, EveryDefaultButtonWritesAControlOfTheTable) {
       {{"StringGrid_layer", 1, 2}, "1"},
       {{"StringGrid_layer", 1, 3}, "3"}};
   EXPECT_EQ(layer5.texts, expected);
+}
+
+TEST(SettingsHelp, ButtonsAndHintsUseListedHelpNumbers) {
+  const std::map<std::string, int> expected = {
+      {"Button_grafikhilfe", 1940}, {"Button_helpprint", 1935}, {"Button_helpausdruck", 1930},
+      {"Button_layerhilfe", 1910},  {"Button_helpcad", 1920},   {"Button_colorhilfe", 1555},
+      {"Button_workingDir", 1605}};
+  for (const auto& b : SettingsHelpButtons()) EXPECT_EQ(b.number, expected.at(b.control));
+  std::vector<HelpBinding> all = SettingsHelpButtons();
+  for (const auto* list : {&SettingsHints(), &SettingsAlwaysHints()})
+    all.insert(all.end(), list->begin(), list->end());
+  EXPECT_EQ(all.size(), 7u + 27 + 2);
+  for (const auto& h : all) {
+    // Every number has a text in the shipped help files.
+    EXPECT_NE(std::find(help::AllHelpNumbers.begin(), help::AllHelpNumbers.end(), h.number),
+              help::AllHelpNumbers.end())
+        << h.control << " " << h.number;
+  }
 }
 
 }  // namespace

@@ -47,14 +47,15 @@ TEST(SettingsDialog, EveryControlOfTheTableIsOnTheForm) {
   for (const auto& f : rg4::SettingsFields()) {
     EXPECT_NE(form.findChild<QWidget*>(QString::fromStdString(f.control)), nullptr) << f.control;
   }
-  for (const auto& b : rg4::DefaultButtons()) EXPECT_NE(Find<QPushButton>(&form, b.button), nullptr);
+  for (const auto& b : rg4::DefaultButtons())
+    EXPECT_NE(Find<QPushButton>(&form, b.button), nullptr);
   for (const auto& b : rg4::SettingsHelpButtons())
     EXPECT_NE(Find<QPushButton>(&form, b.control), nullptr);
-  for (const char* name : {"Button_ok", "Button_cancel", "Button_save", "Button_import",
-                           "Edit_x", "Edit_y", "Button_aufloesung", "Button_dialogsize",
-                           "Button_dialogelemente", "Button_Textwindow", "Button_scaleyx",
-                           "Button_dirtempenv", "Button_selectcolor", "Button_selectlayercolor",
-                           "Button_dick1", "Button_font", "Button_textfont", "Panel_colour"}) {
+  for (const char* name :
+       {"Button_ok", "Button_cancel", "Button_save", "Button_import", "Edit_x", "Edit_y",
+        "Button_aufloesung", "Button_dialogsize", "Button_dialogelemente", "Button_Textwindow",
+        "Button_scaleyx", "Button_dirtempenv", "Button_selectcolor", "Button_selectlayercolor",
+        "Button_dick1", "Button_font", "Button_textfont", "Panel_colour"}) {
     EXPECT_NE(Find(&form, name), nullptr);
   }
   const auto* tabs = Find<QTabWidget>(&form, "PageControl1");
