@@ -22,7 +22,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/app/commands_help.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/color_names.h"
@@ -31,6 +30,7 @@
 #include "core/config/settings_defaults.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
+#include "core/help/help_text.h"
 #include "core/output/text_output.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/format.h"
@@ -118,7 +118,7 @@ int RgbNumber(const QColor& c) {
 }
 
 void ShowHelp(int number) {
-  rg4::ShowDialogHelp(number, 1);
+  rg4::ShowHelpText(number, 1);
 }
 
 // A row of a grid layout: label, field, further widgets.
@@ -692,7 +692,7 @@ void Tconfig::SetHints() {
   const bool cancelled = rg4::Shell().Cancelled;
   for (const auto& hint : rg4::SettingsAlwaysHints())
     if (auto* w = findChild<QWidget*>(hint.control))
-      w->setToolTip(Q(rg4::LookUpHelpText(hint.number)));
+      w->setToolTip(Q(rg4::GetHelpText(hint.number)));
   rg4::Shell().Cancelled = cancelled;
 }
 
