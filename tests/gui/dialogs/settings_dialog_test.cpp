@@ -22,6 +22,7 @@
 #include "gui/dialogs/TForm_selectcolor.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/dialogs/radio_group.h"
+#include "gui/main_window.h"
 
 namespace rg4gui {
 namespace {
@@ -239,6 +240,38 @@ TEST(SettingsDialog, BorderBoxSetsScreenAndPrintout) {
   EXPECT_TRUE(rg4::DrawBorder());
   EXPECT_TRUE(rg4::Config().PrintBorder);
   rg4::DrawBorder() = false;
+}
+
+TEST(SettingsDialog, WindowSizeFieldsSizeTheGraphicsWindowAtOnce) {
+  test::QtPlatformScope scope;
+  Thh window;
+  window.show();
+  ASSERT_TRUE(test::WaitExposed(&window));
+  Tconfig form;
+  auto* x = Find<QLineEdit>(&form, "Edit_x");
+  auto* y = Find<QLineEdit>(&form, "Edit_y");
+  x->setText("640");
+  y->setText("0");  // no number above 0: that side stays
+  const int height = window.Canvas()->height();
+  emit x->editingFinished();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.Canvas()->width(), 640);
+  EXPECT_EQ(window.Canvas()->height(), height);
+  // Cancelled afterwards, the window keeps its size; the setting stays as it was.
+  const int stored = rg4::Config().ScreenWidth;
+  Click(&form, "Button_cancel");
+  EXPECT_EQ(window.Canvas()->width(), 640);
+  EXPECT_EQ(rg4::Config().ScreenWidth, stored);
+
+  // OK stores the size less one and gives the window that client size.
+  Tconfig again;
+  Find<QLineEdit>(&again, "Edit_x")->setText("700");
+  Find<QLineEdit>(&again, "Edit_y")->setText("500");
+  Click(&again, "Button_ok");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rg4::Config().ScreenWidth, 699);
+  EXPECT_EQ(rg4::Config().ScreenHeight, 499);
+  EXPECT_EQ(window.Canvas()->size(), QSize(700, 500));
 }
 
 TEST(SettingsDialog, TextWindowDefaultUsesTheWindowSizeAndFont) {
