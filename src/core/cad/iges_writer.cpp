@@ -1,7 +1,9 @@
 #include "core/cad/iges_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/base/identity.h"
 #include "core/config/configuration.h"
@@ -28,11 +30,6 @@ std::string OneLine(std::string_view t) {
   for (char& c : s)
     if (c == '\r' || c == '\n') c = ' ';
   return s;
-}
-
-std::string Field8(std::string_view v) {
-  if (v.size() >= 8) return std::string(v.substr(0, 8));
-  return std::string(8 - v.size(), ' ') + std::string(v);
 }
 
 // Breaks a parameter chunk at commas into lines of at most 64 characters: the last comma
@@ -63,13 +60,27 @@ std::vector<std::string_view> BreakAtCommas(std::string_view t, bool hollerith) 
 
 std::string IgesWriter::FormatLine(std::string_view text, std::string_view pointer, char letter,
                                    int number) {
-  std::string line(text);
-  const std::size_t used = text.size() + pointer.size() + 8;
-  if (used < 80) line.append(80 - used, ' ');
-  line += pointer;
-  line += letter;
-  line += ZeroPad(number, 7);
+  std::string line;
+  AppendLine(line, text, pointer, letter, number);
+  line.resize(line.size() - kEol.size());
   return line;
+}
+
+// Appends the 80-column line and its CR LF without building it apart first: a drawing writes
+// thousands of them.
+void IgesWriter::AppendLine(std::string& out, std::string_view text, std::string_view pointer,
+                            char letter, int number) {
+  out += text;
+  const std::size_t used = text.size() + pointer.size() + 8;
+  if (used < 80) out.append(80 - used, ' ');
+  out += pointer;
+  out += letter;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const auto n = static_cast<std::size_t>(end - digits);
+  if (n < 7) out.append(7 - n, '0');
+  out.append(digits, n);
+  out += kEol;
 }
 
 std::string IgesWriter::Num(double v) {
@@ -92,14 +103,8 @@ int IgesWriter::ColourOfIndex(int index) {
 void IgesWriter::StartAndGlobal(std::string_view fileName, double maxCoordinate,
                                 const IgesDate& date) {
   *this = IgesWriter{};
-  auto start = [&](std::string_view text) {
-    startGlobal_ += FormatLine(text, "", 'S', ++s_);
-    startGlobal_ += kEol;
-  };
-  auto global = [&](std::string_view text) {
-    startGlobal_ += FormatLine(text, "", 'G', ++g_);
-    startGlobal_ += kEol;
-  };
+  auto start = [&](std::string_view text) { AppendLine(startGlobal_, text, "", 'S', ++s_); };
+  auto global = [&](std::string_view text) { AppendLine(startGlobal_, text, "", 'G', ++g_); };
   start("");
   start("Uebersetzer von TALVORN GMBH, Uebersetzerversion 3.1");
 
@@ -133,11 +138,14 @@ void IgesWriter::SetLayer(int layer) {
   lineFont_ = layer == 1 ? 4 : (layer == 2 ? 2 : 1);
 }
 
-void IgesWriter::Directory(const std::array<std::string, 9>& fields) {
-  std::string text;
-  for (int i = 0; i < 8; ++i) text += Field8(fields[static_cast<std::size_t>(i)]);
-  directory_ += FormatLine(text, fields[8], 'D', ++d_);
-  directory_ += kEol;
+void IgesWriter::Directory(const std::array<std::string_view, 9>& fields) {
+  char text[64];
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::string_view v = fields[i].substr(0, 8);  // a longer value keeps its first 8
+    std::memset(text + 8 * i, ' ', 8 - v.size());
+    std::memcpy(text + 8 * i + 8 - v.size(), v.data(), v.size());
+  }
+  AppendLine(directory_, std::string_view(text, sizeof text), fields[8], 'D', ++d_);
 }
 
 void IgesWriter::Entity(int type, const std::vector<Chunk>& chunks, std::string_view matrix,
@@ -151,18 +159,17 @@ void IgesWriter::Entity(int type, const std::vector<Chunk>& chunks, std::string_
   const std::string pointer = std::to_string(dePointer_);
   for (const Chunk& chunk : chunks) {
     for (std::string_view piece : BreakAtCommas(chunk.text, chunk.hollerith)) {
-      parameters_ += FormatLine(piece, pointer, 'P', ++p_);
-      parameters_ += kEol;
+      AppendLine(parameters_, piece, pointer, 'P', ++p_);
       ++pLines;
     }
   }
   const std::string t = std::to_string(type);
   const std::string c = std::to_string(colour_);
   const std::string st = status ? status : (inSubfigure_ ? "00010000" : "00000000");
-  Directory({t, std::to_string(pPointer_), "1", std::to_string(lineFont_), c, "",
-             std::string(matrix), "", st});
-  Directory({t, kLineWeight, c, std::to_string(pLines), std::string(form), "", "",
-             std::string(label), ""});
+  const std::string p = std::to_string(pPointer_), font = std::to_string(lineFont_),
+                    lines = std::to_string(pLines);
+  Directory({t, p, "1", font, c, "", matrix, "", st});
+  Directory({t, kLineWeight, c, lines, form, "", "", label, ""});
   pPointer_ += pLines;
 }
 

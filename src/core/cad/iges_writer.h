@@ -50,6 +50,9 @@ class IgesWriter {
   // An 80-column line: text, blanks, pointer field ending in column 72, letter, 7-digit number.
   static std::string FormatLine(std::string_view text, std::string_view pointer, char letter,
                                 int number);
+  // The same line with its CR LF, appended to out.
+  static void AppendLine(std::string& out, std::string_view text, std::string_view pointer,
+                         char letter, int number);
   // Coordinates: FormatNumberDecimals(v, 3) with a point.
   static std::string Num(double v);
   // Rotations: FormatNumberDecimals(v, 6) with a point.
@@ -66,6 +69,8 @@ class IgesWriter {
   // One call inside a block definition, kept so the block can be drawn again at another scale.
   struct Primitive {
     enum class Kind { Line, Arc, Circle, Solid, Note, Insert } kind;
+    Primitive(Kind k, std::array<double, 8> values, std::string t = {})
+        : kind(k), v(values), text(std::move(t)) {}
     std::array<double, 8> v{};
     std::string text;  // of a note; the block name of an insert
     int colour = 0;
@@ -88,7 +93,7 @@ class IgesWriter {
   void Entity(int type, const std::vector<Chunk>& chunks, std::string_view matrix,
               std::string_view form, std::string_view label, bool memberOfBlock = true,
               const char* status = nullptr);
-  void Directory(const std::array<std::string, 9>& fields);
+  void Directory(const std::array<std::string_view, 9>& fields);
   static bool Degenerate(double radius);
   // Writes the 308 of the open definition with its members; its directory entry number.
   int Definition(const std::string& name);
