@@ -13,6 +13,7 @@
 #include "core/app/startup.h"
 #include "core/base/shell_state.h"
 #include "core/config/languages.h"
+#include "core/graphics/show_drawing.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/qt_text.h"
 
@@ -105,6 +106,7 @@ void Thh::BuildViewMenus() {
   AddItem(view, "mi_viewZeichnung", [] { rg4::ShowView(3); });
   AddItem(view, "mi_viewquick3", [] { rg4::ShowView(7); });
   AddItem(view, "mi_viewlimits", [] { rg4::ShowView(8); })->setText("Limits");
+  AddItem(view, "mi_viewstatistik", [] { rg4::ShowView(rg4::ViewStatistics); });
   AddItem(view, "mi_viewfehlermeldungen", rg4::ErrorMessagesCommand);
 
   QMenu* cad = AddMenu("mi_CAD");
@@ -206,6 +208,7 @@ void Thh::ApplyMenuCaptions() {
   text("mi_viewtabelle", Mnu(MnuTable));
   text("mi_viewZeichnung", Mnu(MnuDrawing));
   text("mi_viewquick3", Mnu(MnuQuick) + "3");
+  text("mi_viewstatistik", OemQ(AppTexts().TxtStatistics));
   text("mi_viewfehlermeldungen", Mnu(MnuErrorMessages));
   title("mi_CAD", Mnu(MnuCad));
   text("mi_cadzeichnung", Mnu(MnuDrawing));

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The /CADi:j batch job end to end: every drawing 1..8 of an outer, an inner and an axial case in
+# The /CADi:j batch job end to end: every drawing 1..9 of an outer, an inner and an axial case in
 # DXF, IGES and CAD code text; refused formats and drawings; a fatal case writes nothing.
 # Usage: cad.sh WRG4 FIXTURE_DIR
 set -u
@@ -19,7 +19,7 @@ for case in outer_default inner_default axial_default; do
   cp "$fixtures/$case.rg4" . || { fail "fixture $case missing"; continue; }
   for format in 1 2 5; do
     case $format in 1) ext=dxf ;; 2) ext=igs ;; 5) ext=txt ;; esac
-    for view in 1 2 3 4 5 6 7 8; do
+    for view in 1 2 3 4 5 6 7 8 9; do
       rm -f "$case.$ext"
       timeout 60 "$wrg4" "$case.rg4" "/CAD$format:$view" 2>err.txt; code=$?
       what="$case /CAD$format:$view"
@@ -44,8 +44,8 @@ done
 [ "$code" -eq 0 ] && [ -s outer_default.txt ] || fail "/cad5:3 exit $code"
 
 # Refused: formats other than 1, 2, 5 (the screen needs the interactive program), drawings
-# outside 1..8 (a missing j counts as 0). Nothing is written and the exit code says so.
-for arg in /CAD3:1 /CAD4:1 /CAD0:1 /CADx:1 /CAD1:0 /CAD1:9 /CAD1: /CAD; do
+# outside 1..9 (a missing j counts as 0). Nothing is written and the exit code says so.
+for arg in /CAD3:1 /CAD4:1 /CAD0:1 /CADx:1 /CAD1:0 /CAD1:10 /CAD1: /CAD; do
   rm -f outer_default.dxf outer_default.igs outer_default.txt
   "$wrg4" outer_default.rg4 "$arg" 2>err.txt; code=$?
   [ "$code" -ne 0 ] || fail "$arg reported success"

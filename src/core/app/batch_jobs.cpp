@@ -57,8 +57,8 @@ int RunCadJob(int format, int view) {
     PrintLine("unknown CAD format " + std::to_string(format) + " (1 DXF, 2 IGES, 5 TXT)");
     return 2;
   }
-  if (view < ViewQuick || view > ViewSqueezeLimits) {
-    PrintLine("unknown drawing " + std::to_string(view) + " (1 to 8)");
+  if (view < ViewQuick || view > ViewStatistics) {
+    PrintLine("unknown drawing " + std::to_string(view) + " (1 to 9)");
     return 2;
   }
   // A fatal case has no drawing: its messages go to the error output instead.

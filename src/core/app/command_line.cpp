@@ -25,6 +25,9 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
     job.kind = JobKind::Cad;
     job.cadFormat = p2.size() > 4 ? ParseInt(p2.substr(4, 1)) : 0;
     job.cadView = p2.size() > 6 ? ParseInt(p2.substr(6)) : 0;
+  } else if (UpperAscii(p2.substr(0, 5)) == "/STAT") {
+    job.kind = JobKind::Statistics;
+    job.statSpec = p2.substr(5);
   } else if (p1.find('.') == std::string::npos) {
     job.kind = JobKind::MissingExtension;
   } else {
@@ -35,7 +38,8 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
 
 bool IsBatchJob(const CommandLineJob& job) {
   return job.kind == JobKind::Help || job.kind == JobKind::TextPrintout ||
-         job.kind == JobKind::Cad || job.kind == JobKind::MissingExtension;
+         job.kind == JobKind::Cad || job.kind == JobKind::MissingExtension ||
+         job.kind == JobKind::Statistics;
 }
 
 std::vector<std::string> HelpScreenLines() {

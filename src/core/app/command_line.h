@@ -7,21 +7,23 @@
 namespace rg4 {
 
 enum class JobKind {
-  Interactive,       // no arguments: template or default case
-  Help,              // "?" or "/?"
-  Demo,              // "DEMO" in any case
-  TextPrintout,      // file "/I": printout to <bare name>.txt
-  Cad,               // file "/CADi:j": drawing j in format i
-  InteractiveNoLoad, // file "/E" or "/G": interactive, the file is not loaded
-  LoadInteractive,   // file with a point: load it and start interactively
-  MissingExtension,  // file without a point: the extension must be given
+  Interactive,        // no arguments: template or default case
+  Help,               // "?" or "/?"
+  Demo,               // "DEMO" in any case
+  TextPrintout,       // file "/I": printout to <bare name>.txt
+  Cad,                // file "/CADi:j": drawing j in format i
+  InteractiveNoLoad,  // file "/E" or "/G": interactive, the file is not loaded
+  LoadInteractive,    // file with a point: load it and start interactively
+  MissingExtension,   // file without a point: the extension must be given
+  Statistics,         // file "/STAT[:N[:SEED]]": tolerance statistics to <bare name>_stat.txt
 };
 
 struct CommandLineJob {
   JobKind kind = JobKind::Interactive;
-  std::string file;   // P1 where a file is named
-  int cadFormat = 0;  // i of "/CADi:j"
-  int cadView = 0;    // j of "/CADi:j"
+  std::string file;      // P1 where a file is named
+  int cadFormat = 0;     // i of "/CADi:j"
+  int cadView = 0;       // j of "/CADi:j"
+  std::string statSpec;  // what follows "/STAT"
 };
 
 // Classifies the arguments (without the program name) as the start-up evaluates them.

@@ -13,6 +13,7 @@
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
+#include "core/stats/statistics_file.h"
 #include "core/tables/oring_table_access.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/paths.h"
@@ -36,7 +37,9 @@ StartupOutcome Exit(int code) {
 }
 
 // The bare name of a path: no folder, no extension.
-std::string BareName(const std::string& path) { return FileBaseName(path); }
+std::string BareName(const std::string& path) {
+  return FileBaseName(path);
+}
 
 }  // namespace
 
@@ -93,6 +96,13 @@ StartupOutcome RunStartupSequence() {
       const int code = RunCadJob(job.cadFormat, job.cadView);
       shell.BatchCad = false;
       return Exit(code);
+    }
+    case JobKind::Statistics: {
+      shell.CurrentFileName = job.file;
+      LoadDataFile(job.file);
+      if (shell.Cancelled) return Exit(1);
+      shell.CurrentFileName = BareName(job.file);
+      return Exit(RunStatisticsJob(job.statSpec));
     }
     case JobKind::MissingExtension:
       ShowError(MissingExtensionText());

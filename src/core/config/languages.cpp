@@ -160,6 +160,14 @@ void FillAppTextsGerman(AppTextTable& t) {
       "Au\xE1"
       "endruck";
   t.TxtNonStandard = "nicht genormt";
+  t.TxtStatistics = "Toleranzstatistik";
+  t.TxtMean = "Mittelwert";
+  t.TxtOutside =
+      "au\xE1"
+      "erhalb";
+  t.TxtSamples = "Stichproben";
+  t.TxtSeed = "Startwert";
+  t.TxtWorstCase = "Grenzlagen";
 }
 
 void FillAppTextsEnglish(AppTextTable& t) {
@@ -214,6 +222,12 @@ void FillAppTextsEnglish(AppTextTable& t) {
   t.TxtInnerPressure = "Inner Pressure";
   t.TxtOuterPressure = "Outer Pressure";
   t.TxtNonStandard = "non-standard";
+  t.TxtStatistics = "Tolerance statistics";
+  t.TxtMean = "mean";
+  t.TxtOutside = "outside";
+  t.TxtSamples = "samples";
+  t.TxtSeed = "seed";
+  t.TxtWorstCase = "worst case";
 }
 
 void DeriveLists(AppTextTable& t) {

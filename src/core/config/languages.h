@@ -70,6 +70,8 @@ struct AppTextTable {
       TxtAdmissible, TxtEccentric, TxtPreferredSizes, TxtAllSizes, TxtDimensioning, TxtCompression,
       TxtHousing, TxtGrooveOutsideDiameter, TxtGrooveInsideDiameter, TxtToleranceClass,
       TxtInnerPressure, TxtOuterPressure, TxtNonStandard;
+  // The tolerance statistics view and file (beyond the printout's texts).
+  std::string TxtStatistics, TxtMean, TxtOutside, TxtSamples, TxtSeed, TxtWorstCase;
 
   // Derived lists, indexed by the design-state codes; refreshed after every fill.
   std::array<std::string, 3> SealingKindNames;

@@ -7,7 +7,7 @@
 // a rule at every column border.
 namespace rg4 {
 
-inline constexpr int DrawingTableColumns = 7;
+inline constexpr int DrawingTableColumns = 8;
 using TableTexts = std::array<std::string, DrawingTableColumns>;
 using TableWidths = std::array<double, DrawingTableColumns>;
 

@@ -15,6 +15,7 @@
 #include "core/graphics/drawing_texts.h"
 #include "core/graphics/seal_section.h"
 #include "core/graphics/squeeze_diagram.h"
+#include "core/graphics/statistics_sheet.h"
 #include "core/output/explanations.h"
 #include "core/output/messages.h"
 #include "core/seal/design_state.h"
@@ -41,7 +42,8 @@ void FillMenu() {
   TextLine(6) = t.TxtORing;
   TextLine(7) = t.TxtQuick + " 3";
   TextLine(8) = AdmissibleSqueezeText();
-  TextLine(9) = t.TxtBack + " ..";
+  TextLine(9) = t.TxtStatistics;
+  TextLine(10) = t.TxtBack + " ..";
 }
 
 // The scale of the small drawing on the sheets.
@@ -75,8 +77,8 @@ RectXY SectionLimits(const DesignState& d) {
 void DrawView(int view) {
   const DesignState& d = Design();
   const ViewExtents extents = SectionViewExtents(d);
-  const bool sheet =
-      view == ViewQuick || view == ViewTable || view == ViewQuick3 || view == ViewSqueezeLimits;
+  const bool sheet = view == ViewQuick || view == ViewTable || view == ViewQuick3 ||
+                     view == ViewSqueezeLimits || view == ViewStatistics;
   CadSetLayer(0);
   if (sheet) {
     CadSetLimits(0, 0, 160, 120);
@@ -122,6 +124,9 @@ void DrawView(int view) {
       PlaceSqueezeDiagram();
       DrawSqueezeDiagram();
       DrawSqueezeNotes();
+      break;
+    case ViewStatistics:
+      DrawStatisticsSheet();
       break;
     default:
       break;

@@ -13,11 +13,12 @@ enum DrawingView {
   ViewORing = 6,
   ViewQuick3 = 7,
   ViewSqueezeLimits = 8,
+  ViewStatistics = 9,  // tolerance statistics: histograms and table
 };
-inline constexpr int ViewReturnEntry = 9;
+inline constexpr int ViewReturnEntry = 10;
 
 // device: a CadTarget value, or 0 to let the CAD code ask. View 0 shows the menu repeatedly;
-// views 1..8 draw that view once. After a fatal calculation the message review is shown
+// views 1..9 draw that view once. After a fatal calculation the message review is shown
 // instead.
 void ShowDrawing(int device, int view);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/output/messages.h"
+#include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 #include "core/seal/numeric.h"
 #include "core/util/format.h"
@@ -11,20 +12,14 @@ namespace rg4 {
 
 namespace {
 
-constexpr double kPiSquaredQuarter = 2.4674011002723395;  // volume of a torus per (D·d²)
-constexpr double kPiQuarter = 0.7853981633974483;         // circle area per d²
-// 2 - π/2: the area the two root radii take from the groove rectangle, per r².
-constexpr double kRootCorner = 0.4292036732051034;
-
 bool IsOuter(const DesignState& s) {
-  return s.SealingType == OuterSealing;
+  return check::IsOuter(s.SealingType);
 }
 bool IsInner(const DesignState& s) {
-  return s.SealingType == InnerSealing;
+  return check::IsInner(s.SealingType);
 }
-// Any other sealing type counts as axial.
 bool IsAxial(const DesignState& s) {
-  return !IsOuter(s) && !IsInner(s);
+  return check::IsAxial(s.SealingType);
 }
 
 template <typename Dim>
@@ -62,99 +57,19 @@ bool ImpossibleORing(const DesignState& s) {
   return true;
 }
 
-void SealingSpace(DesignState& s) {
-  minmaxtype& t = s.GrooveDepthInclGap;
-  minmaxtype& te = s.GrooveDepthInclGapEcc;
-  if (IsOuter(s)) {
-    t.min = (s.d4.min - s.d3.max) / 2;
-    t.max = (s.d4.max - s.d3.min) / 2;
-    te.min = (s.d5.min - s.d3.max) / 2;
-    // t plus the largest gap: the shaft pushed away from the groove.
-    te.max = s.d4.max - s.d5.min / 2 - s.d3.min / 2;
-  } else if (IsInner(s)) {
-    t.min = (s.d3.min - s.d5.max) / 2;
-    t.max = (s.d3.max - s.d5.min) / 2;
-    te.min = (s.d3.min - s.d4.max) / 2;
-    te.max = (s.d3.max + s.d4.max) / 2 - s.d5.min;
-  } else {
-    t = {s.h.min, s.h.max};
-    te = t;
-    // The radial width of the face groove takes the place of the groove width.
-    s.b1.max = (s.d7.max - s.d8.min) / 2;
-    s.b1.min = (s.d7.min - s.d8.max) / 2;
-    s.b4.min = s.b1.min;
-    s.b4.max = s.b1.max;
-  }
-}
-
-void GapAndStretch(DesignState& s) {
-  if (IsAxial(s)) {
-    s.Gap = {0, 0};
-    s.GapEcc = {0, 0};
-  } else {
-    s.Gap.min = (s.d4.min - s.d5.max) / 2;
-    s.Gap.max = (s.d4.max - s.d5.min) / 2;
-    s.GapEcc.min = 0;
-    s.GapEcc.max = s.d4.max - s.d5.min;
-  }
-
-  // The diameter the O-ring's inside sits on.
-  const disotype& x = IsOuter(s) ? s.d3 : IsInner(s) ? s.d5 : s.d8;
-  s.ElongationPct.min = (x.min - s.d1.max) / s.d1.max * 100;
-  s.ElongationPct.max = (x.max - s.d1.min) / s.d1.min * 100;
-
-  // The diameter the O-ring's outside is pressed into; an outer seal is never compressed.
-  if (!IsOuter(s)) {
-    const disotype& y = IsInner(s) ? s.d3 : s.d7;
-    s.CompressionPct.min = (s.d1.min + 2 * s.d2.min - y.max) / s.d1.min * 100;
-    s.CompressionPct.max = (s.d1.max + 2 * s.d2.max - y.min) / s.d1.max * 100;
-  }
-}
-
-void ReducedCrossSection(DesignState& s) {
-  s.QvPct.max = CrossSectionReductionPct(s.ElongationPct.max);
-  s.QvPct.min = CrossSectionReductionPct(s.ElongationPct.min);
-  s.D2Qv.min = s.d2.min * (1 - s.QvPct.max / 100);
-  s.D2Qv.max = s.d2.max * (1 - s.QvPct.min / 100);
-  s.QvLoss.min = s.d2.max - s.D2Qv.max;
-  s.QvLoss.max = s.d2.min - s.D2Qv.min;
-}
-
 // Groove fill over the groove rectangle less the two root radii; false on a fatal stop.
 bool GrooveFill(DesignState& s) {
-  const minmaxtype& t = s.GrooveDepthInclGap;
-  const double areaMax = t.max * s.b1.max - kRootCorner * (s.r1.min * s.r1.min);
-  const double areaMin = t.min * s.b1.min - kRootCorner * (s.r1.max * s.r1.max);
-  if (areaMax == 0) {
+  const check::GrooveAreas area = check::GrooveArea(s);
+  if (area.max == 0) {
     AddFatalMessage("A nut = 0!");
     return false;
   }
-  if (areaMin == 0) {
+  if (area.min == 0) {
     AddFatalMessage("Fatal  : A nut min = 0!");
     return false;
   }
-  s.GrooveFillPct.min = kPiQuarter * (s.D2Qv.min * s.D2Qv.min) / areaMax * 100;
-  s.GrooveFillPct.max = kPiQuarter * (s.D2Qv.max * s.D2Qv.max) / areaMin * 100;
+  check::GrooveFill(s, area);
   return true;
-}
-
-void SqueezeValues(DesignState& s) {
-  const minmaxtype& t = s.GrooveDepthInclGap;
-  const minmaxtype& te = s.GrooveDepthInclGapEcc;
-  s.Squeeze.min = s.D2Qv.min - t.max;
-  s.Squeeze.max = s.D2Qv.max - t.min;
-  s.SqueezePct.min = s.Squeeze.min / s.D2Qv.min * 100;
-  s.SqueezePct.max = s.Squeeze.max / s.D2Qv.max * 100;
-
-  s.SqueezeEcc.min = s.D2Qv.min - te.max;
-  s.SqueezeEcc.max = s.D2Qv.max - te.min;
-  s.SqueezeEccPct.min = s.SqueezeEcc.min / s.D2Qv.min * 100;
-  s.SqueezeEccPct.max = s.SqueezeEcc.max / s.D2Qv.max * 100;
-
-  s.SqueezeExclQv.min = s.d2.min - t.max;
-  s.SqueezeExclQv.max = s.d2.max - t.min;
-  s.SqueezeExclQvPct.min = s.SqueezeExclQv.min / s.d2.min * 100;
-  s.SqueezeExclQvPct.max = s.SqueezeExclQv.max / s.d2.max * 100;
 }
 
 // Each limit has a warning band next to it and an error beyond a wider margin.
@@ -194,8 +109,7 @@ void LimitChecks(const DesignState& s) {
 }  // namespace
 
 double CrossSectionReductionPct(double x) {
-  if (x <= 3) return 1.06 * x - 0.1 * x * x + 0.01;
-  return 0.59 * x - 0.0046 * x * x + 0.56;
+  return check::CrossSectionReduction(x);
 }
 
 void FillAdmissibleValues() {
@@ -237,18 +151,16 @@ void CheckCalculation() {
   if (ImpossibleORing(s)) return;
 
   FillAdmissibleValues();
-  s.Volume.min = kPiSquaredQuarter * (s.d1.min + s.d2.min) * (s.d2.min * s.d2.min);
-  s.Volume.max = kPiSquaredQuarter * (s.d1.max + s.d2.max) * (s.d2.max * s.d2.max);
-  SealingSpace(s);
-  GapAndStretch(s);
-  ReducedCrossSection(s);
-  // The reduction stays below 20 % for any real elongation; only absurd input gets here.
-  if (!(s.D2Qv.min > 0) || !(s.D2Qv.max > 0)) {
+  check::Volume(s);
+  check::SealingSpace(s);
+  check::GapAndStretch(s);
+  check::ReducedCrossSection(s);
+  if (!check::ReducedCrossSectionPositive(s)) {
     AddFatalMessage("Fatal  : d2 incl. QV <= 0 !");
     return;
   }
   if (!GrooveFill(s)) return;
-  SqueezeValues(s);
+  check::SqueezeValues(s);
   LimitChecks(s);
 }
 

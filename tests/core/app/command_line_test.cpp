@@ -42,7 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassifyCase{{"test.rg4", "/G"}, JobKind::InteractiveNoLoad},
                     ClassifyCase{{"test.rg4", "/g"}, JobKind::LoadInteractive},
                     ClassifyCase{{"test.rg4"}, JobKind::LoadInteractive},
-                    ClassifyCase{{"test.rg4", "/NOGUI"}, JobKind::LoadInteractive}));
+                    ClassifyCase{{"test.rg4", "/NOGUI"}, JobKind::LoadInteractive},
+                    ClassifyCase{{"test.rg4", "/STAT"}, JobKind::Statistics},
+                    ClassifyCase{{"test", "/stat:500"}, JobKind::Statistics}));
+
+TEST(ClassifyCommandLine, StatisticsKeepsWhatFollowsTheSwitch) {
+  EXPECT_EQ(ClassifyCommandLine({"a.rg4", "/STAT"}).statSpec, "");
+  EXPECT_EQ(ClassifyCommandLine({"a.rg4", "/Stat:2000:9"}).statSpec, ":2000:9");
+  EXPECT_TRUE(IsBatchJob(ClassifyCommandLine({"a.rg4", "/STAT", "/NOGUI"})));
+}
 
 TEST(HelpScreen, Has21LinesOfAtMost65Characters) {
   const auto lines = HelpScreenLines();

@@ -54,6 +54,7 @@ TEST_F(ShowDrawingTest, ViewsDefineAndInsertTheirBlocks) {
       {ViewORing, {}, "-"},
       {ViewQuick3, {"drawing", "diag1"}, "0.000000"},
       {ViewSqueezeLimits, {}, "0.000000"},
+      {ViewStatistics, {}, "0.000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
@@ -102,15 +103,16 @@ TEST_F(ShowDrawingTest, MenuOffersTheNextViewAndRunsUntilReturn) {
   Shell().CurrentFileName = folder / "menu";
   platform_.Answer("ok");  // entry 1: Quick
   platform_.Answer("ok");  // then entry 2: Tabelle
-  platform_.Answer("8");   // return
+  platform_.Answer("9");   // return
   ShowDrawing(static_cast<int>(CadTarget::Text), ViewMenu);
   const auto menus = platform_.RequestsOfKind("choose");
   ASSERT_EQ(menus.size(), 3u);
-  ASSERT_EQ(menus[0].details.size(), 9u);
+  ASSERT_EQ(menus[0].details.size(), 10u);
   EXPECT_EQ(menus[0].details[0], "Quick");
   EXPECT_EQ(menus[0].details[6], "Quick 3");
   EXPECT_EQ(menus[0].details[7], "zul Verpressung");
-  EXPECT_EQ(menus[0].details[8],
+  EXPECT_EQ(menus[0].details[8], "Toleranzstatistik");
+  EXPECT_EQ(menus[0].details[9],
             "zur\xC3\xBC"
             "ck ..");
   EXPECT_EQ(menus[0].text, "bitte w\xC3\xA4hlen ..");
@@ -175,7 +177,7 @@ TEST_F(ShowDrawingTest, DegenerateCasesStillGiveFiniteViews) {
     d.d7.nom = c.d7;
     d.h.nom = c.h;
     d.D2Qv = {c.d2, c.d2};
-    for (int view = ViewQuick; view <= ViewSqueezeLimits; ++view) {
+    for (int view = ViewQuick; view <= ViewStatistics; ++view) {
       SCOPED_TRACE(testing::Message() << c.name << " view " << view);
       Shell().Cancelled = false;
       const auto records = ParseRecords(CaptureView(view));

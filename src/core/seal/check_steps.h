@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/seal/design_state.h"
+
+// The formulas of the check calculation, one step each, written once for any record that has
+// the dimension limits and result ranges under the names of DesignState. The worst-case check
+// runs them on the design state over the whole tolerance field; the tolerance statistics runs
+// them on a small plain record whose min and max are both one sampled value.
+namespace rg4::check {
+
+inline constexpr double kPiSquaredQuarter = 2.4674011002723395;  // volume of a torus per (D·d²)
+inline constexpr double kPiQuarter = 0.7853981633974483;         // circle area per d²
+// 2 - π/2: the area the two root radii take from the groove rectangle, per r².
+inline constexpr double kRootCorner = 0.4292036732051034;
+
+inline bool IsOuter(int sealingType) {
+  return sealingType == OuterSealing;
+}
+inline bool IsInner(int sealingType) {
+  return sealingType == InnerSealing;
+}
+// Any other sealing type counts as axial.
+inline bool IsAxial(int sealingType) {
+  return !IsOuter(sealingType) && !IsInner(sealingType);
+}
+
+// Cross-section reduction in % for an elongation x in %.
+inline double CrossSectionReduction(double x) {
+  if (x <= 3) return 1.06 * x - 0.1 * x * x + 0.01;
+  return 0.59 * x - 0.0046 * x * x + 0.56;
+}
+
+template <typename State>
+void Volume(State& s) {
+  s.Volume.min = kPiSquaredQuarter * (s.d1.min + s.d2.min) * (s.d2.min * s.d2.min);
+  s.Volume.max = kPiSquaredQuarter * (s.d1.max + s.d2.max) * (s.d2.max * s.d2.max);
+}
+
+template <typename State>
+void SealingSpace(State& s) {
+  minmaxtype& t = s.GrooveDepthInclGap;
+  minmaxtype& te = s.GrooveDepthInclGapEcc;
+  if (IsOuter(s.SealingType)) {
+    t.min = (s.d4.min - s.d3.max) / 2;
+    t.max = (s.d4.max - s.d3.min) / 2;
+    te.min = (s.d5.min - s.d3.max) / 2;
+    // t plus the largest gap: the shaft pushed away from the groove.
+    te.max = s.d4.max - s.d5.min / 2 - s.d3.min / 2;
+  } else if (IsInner(s.SealingType)) {
+    t.min = (s.d3.min - s.d5.max) / 2;
+    t.max = (s.d3.max - s.d5.min) / 2;
+    te.min = (s.d3.min - s.d4.max) / 2;
+    te.max = (s.d3.max + s.d4.max) / 2 - s.d5.min;
+  } else {
+    t = {s.h.min, s.h.max};
+    te = t;
+    // The radial width of the face groove takes the place of the groove width.
+    s.b1.max = (s.d7.max - s.d8.min) / 2;
+    s.b1.min = (s.d7.min - s.d8.max) / 2;
+    s.b4.min = s.b1.min;
+    s.b4.max = s.b1.max;
+  }
+}
+
+template <typename State>
+void GapAndStretch(State& s) {
+  if (IsAxial(s.SealingType)) {
+    s.Gap = {0, 0};
+    s.GapEcc = {0, 0};
+  } else {
+    s.Gap.min = (s.d4.min - s.d5.max) / 2;
+    s.Gap.max = (s.d4.max - s.d5.min) / 2;
+    s.GapEcc.min = 0;
+    s.GapEcc.max = s.d4.max - s.d5.min;
+  }
+
+  // The diameter the O-ring's inside sits on.
+  const auto& x = IsOuter(s.SealingType) ? s.d3 : IsInner(s.SealingType) ? s.d5 : s.d8;
+  s.ElongationPct.min = (x.min - s.d1.max) / s.d1.max * 100;
+  s.ElongationPct.max = (x.max - s.d1.min) / s.d1.min * 100;
+
+  // The diameter the O-ring's outside is pressed into; an outer seal is never compressed.
+  if (!IsOuter(s.SealingType)) {
+    const auto& y = IsInner(s.SealingType) ? s.d3 : s.d7;
+    s.CompressionPct.min = (s.d1.min + 2 * s.d2.min - y.max) / s.d1.min * 100;
+    s.CompressionPct.max = (s.d1.max + 2 * s.d2.max - y.min) / s.d1.max * 100;
+  }
+}
+
+template <typename State>
+void ReducedCrossSection(State& s) {
+  s.QvPct.max = CrossSectionReduction(s.ElongationPct.max);
+  s.QvPct.min = CrossSectionReduction(s.ElongationPct.min);
+  s.D2Qv.min = s.d2.min * (1 - s.QvPct.max / 100);
+  s.D2Qv.max = s.d2.max * (1 - s.QvPct.min / 100);
+  s.QvLoss.min = s.d2.max - s.D2Qv.max;
+  s.QvLoss.max = s.d2.min - s.D2Qv.min;
+}
+
+// The reduction stays below 20 % for any real elongation; only absurd input fails this.
+template <typename State>
+bool ReducedCrossSectionPositive(const State& s) {
+  return s.D2Qv.min > 0 && s.D2Qv.max > 0;
+}
+
+// Groove cross-section: the groove rectangle less the two root radii.
+struct GrooveAreas {
+  double max = 0;  // from the largest depth and width, the smallest radius
+  double min = 0;
+};
+
+template <typename State>
+GrooveAreas GrooveArea(const State& s) {
+  const minmaxtype& t = s.GrooveDepthInclGap;
+  return {t.max * s.b1.max - kRootCorner * (s.r1.min * s.r1.min),
+          t.min * s.b1.min - kRootCorner * (s.r1.max * s.r1.max)};
+}
+
+// Needs areas that are not zero.
+template <typename State>
+void GrooveFill(State& s, const GrooveAreas& area) {
+  s.GrooveFillPct.min = kPiQuarter * (s.D2Qv.min * s.D2Qv.min) / area.max * 100;
+  s.GrooveFillPct.max = kPiQuarter * (s.D2Qv.max * s.D2Qv.max) / area.min * 100;
+}
+
+template <typename State>
+void SqueezeValues(State& s) {
+  const minmaxtype& t = s.GrooveDepthInclGap;
+  const minmaxtype& te = s.GrooveDepthInclGapEcc;
+  s.Squeeze.min = s.D2Qv.min - t.max;
+  s.Squeeze.max = s.D2Qv.max - t.min;
+  s.SqueezePct.min = s.Squeeze.min / s.D2Qv.min * 100;
+  s.SqueezePct.max = s.Squeeze.max / s.D2Qv.max * 100;
+
+  s.SqueezeEcc.min = s.D2Qv.min - te.max;
+  s.SqueezeEcc.max = s.D2Qv.max - te.min;
+  s.SqueezeEccPct.min = s.SqueezeEcc.min / s.D2Qv.min * 100;
+  s.SqueezeEccPct.max = s.SqueezeEcc.max / s.D2Qv.max * 100;
+
+  s.SqueezeExclQv.min = s.d2.min - t.max;
+  s.SqueezeExclQv.max = s.d2.max - t.min;
+  s.SqueezeExclQvPct.min = s.SqueezeExclQv.min / s.d2.min * 100;
+  s.SqueezeExclQvPct.max = s.SqueezeExclQv.max / s.d2.max * 100;
+}
+
+}  // namespace rg4::check
