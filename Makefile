@@ -33,13 +33,16 @@ sanitize: deps
 FUZZ_SECONDS ?= 30
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DRG4_FUZZ=ON -DRG4_BUILD_GUI=OFF -DRG4_BUILD_TESTS=OFF -DRG4_BUILD_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target data_file_fuzz config_fuzz help_text_fuzz
-	mkdir -p build-fuzz/corpus-data build-fuzz/corpus-cfg
+	cmake --build build-fuzz -j $(JOBS) --target data_file_fuzz config_fuzz help_text_fuzz hpgl_fuzz help_index_fuzz
+	mkdir -p build-fuzz/corpus-data build-fuzz/corpus-cfg build-fuzz/corpus-hpgl build-fuzz/corpus-dbh
 	cp tests/fixtures/*.rg4 build-fuzz/corpus-data/ && cp data/rg4.cfg build-fuzz/corpus-cfg/
+	cp data/*.plt build-fuzz/corpus-hpgl/ && cp data/rg4.dbh build-fuzz/corpus-dbh/de.dbh && cp data/en/rg4.dbh build-fuzz/corpus-dbh/en.dbh
 	build-fuzz/fuzz/data_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-data
 	build-fuzz/fuzz/config_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-cfg
 	mkdir -p build-fuzz/corpus-hlp && cp tests/fixtures/help/* build-fuzz/corpus-hlp/
 	build-fuzz/fuzz/help_text_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-hlp
+	build-fuzz/fuzz/hpgl_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-hpgl
+	build-fuzz/fuzz/help_index_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-dbh
 
 bench: build
 	./bench/run_benchmarks.sh $(BUILD_DIR)

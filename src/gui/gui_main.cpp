@@ -15,9 +15,12 @@
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
+#include "core/graphics/help_picture.h"
+#include "core/help/help_picture_browser.h"
 #include "core/platform.h"
 #include "core/tables/table_browser.h"
 #include "gui/dialogs/qt_input_dialogs.h"
+#include "gui/help_picture_form.h"
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
 #include "gui/qt_text.h"
@@ -75,15 +78,18 @@ int main(int argc, char** argv) {
   rg4::InitializeProgram(args);
   window.UpdateRecentFileItems();
   rg4::SetTableBrowser(rg4gui::BrowseTableInWindow);
+  rg4::SetHelpPictureForm(rg4gui::RunHelpPictureForm);
 
   const rg4::StartupOutcome outcome = rg4::RunStartupSequence();
   if (outcome.exitProcess) {
     const int code = outcome.showHelpScreen ? ShowHelpScreen() : outcome.exitCode;
     rg4::SetTableBrowser({});
+    rg4::SetHelpPictureForm({});
     rg4::SetPlatform(nullptr);
     return code;
   }
   if (!rg4::Shell().LoadedFromCommandLine) DrawStartPicture();
+  if (outcome.showStartPicture) rg4::ShowHelpPicture("start");
   rg4::Shell().Cancelled = false;
   window.ApplyWindowSetup();
   if (rg4::Config().Language > 0) rg4::SetLanguage(rg4::Config().Language);
@@ -102,6 +108,7 @@ int main(int argc, char** argv) {
   const int code = app.exec();
   rg4::FinishProgram();
   rg4::SetTableBrowser({});
+  rg4::SetHelpPictureForm({});
   rg4::SetPlatform(nullptr);
   return code;
 }

@@ -14,6 +14,7 @@
 #include "core/base/shell_state.h"
 #include "core/config/languages.h"
 #include "core/graphics/show_drawing.h"
+#include "core/help/help_picture_browser.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/qt_text.h"
 
@@ -144,7 +145,7 @@ void Thh::BuildViewMenus() {
 void Thh::BuildHelpMenu() {
   QMenu* help = AddMenu("mi_Help");
   AddItem(help, "mi_helpErrorMessages", rg4::ReviewMessagesCommand);
-  AddItem(help, "mi_helpHilfebild", [] { rg4::ReportNotAvailable("Hilfebilder"); });
+  AddItem(help, "mi_helpHilfebild", rg4::BrowseHelpPictures);
   QMenu* language = help->addMenu(QString());
   language->setObjectName("mi_helplanguage");
   language->menuAction()->setObjectName("mi_helplanguage_action");

@@ -7,6 +7,7 @@
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
+#include "core/graphics/hpgl_state.h"
 #include "core/graphics/show_drawing.h"
 #include "core/output/explanations.h"
 #include "core/output/messages.h"
@@ -29,6 +30,7 @@ void ResetProcessState() {
   ResetTextOutput();
   ResetCadState();
   gw::ResetGraphicsWindow();
+  ResetHpglState();
   ResetDrawingState();
   ResetLanguageTables();
   SetInputDialogs(nullptr);

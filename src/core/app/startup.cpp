@@ -11,6 +11,7 @@
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/graphics/help_picture.h"
 #include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/stats/statistics_file.h"
@@ -136,8 +137,7 @@ StartupOutcome RunStartupSequence() {
   shell.Modified = false;
 
   std::error_code ec;
-  const auto picture = std::filesystem::path(NormalizeFolder(Config().PltDir) + "start.plt");
-  outcome.showStartPicture = std::filesystem::exists(picture, ec);
+  outcome.showStartPicture = std::filesystem::is_regular_file(HelpPicturePath("start"), ec);
   return outcome;
 }
 

@@ -58,6 +58,8 @@ int MapY(double y) {
 
 void Clear() {
   TheDisplayList().Clear();
+  // The colour recorded last went with the list: the next picture records its colour again.
+  State().TheColor = -1;
   CurrentPlatform().Repaint();
 }
 

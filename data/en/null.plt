@@ -1,0 +1,13 @@
+IN;
+CS3;
+SI0.25,0.35;
+DI1,0;
+SP1;
+PU640,1600;
+PD5760,1600,5760,3200,640,3200,640,1600;
+SP7;
+SI0.22,0.34;
+PU960,2480;
+LBThere is no help picture;
+PU960,2160;
+LBfor this topic.;
