@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/graphics/hpgl_label.h"
 #include "core/graphics/hpgl_state.h"
 #include "core/headless_platform.h"
+#include "core/util/file_content.h"
 
 namespace rg4 {
 namespace {
@@ -127,6 +129,31 @@ TEST(HpglTest, LongLabelKeepsItsFirst254Characters) {
 TEST(HpglTest, ApplyCharacterSetLeavesALeadingBrace) {
   EXPECT_EQ(ApplyCharacterSet("}a}", 3), "\x84");
   EXPECT_EQ(ApplyCharacterSet("a}", 1), "a}");
+}
+
+// Damaged pictures: random commands and every cut of a real picture draw only entries that read
+// back, and never crash.
+TEST(HpglTest, DamagedPicturesDrawOnlyWellFormedEntries) {
+  std::mt19937 random(4711);
+  const std::string alphabet = "PUDASCILBEIN0123456789,;.-+e }:<=>7\x03\r\n\xC1\x40\xFE";
+  std::vector<std::string> inputs;
+  for (int k = 0; k < 3000; ++k) {
+    std::string text;
+    const int length = static_cast<int>(random() % 80);
+    for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    inputs.push_back(text);
+  }
+  const std::string picture =
+      ReadWholeFile(std::string(RG4_SOURCE_DATA_DIR) + "/outer.plt", HpglMaxFileBytes).value_or("");
+  ASSERT_FALSE(picture.empty());
+  for (std::size_t cut = 0; cut < picture.size(); cut += 37)
+    inputs.push_back(picture.substr(0, cut));
+  for (const std::string& text : inputs) {
+    Plot(text);
+    const DisplayList& list = TheDisplayList();
+    for (std::size_t i = 0; i < list.Size(); ++i)
+      ASSERT_TRUE(ParseDisplayEntry(list.EntryText(i))) << list.EntryText(i) << " from " << text;
+  }
 }
 
 class HpglFileTest : public testing::Test {

@@ -137,7 +137,7 @@ Reading ReadWithInterpreter(const std::string& hpgl) {
 
 std::vector<fs::path> ShippedPictures() {
   std::vector<fs::path> files;
-  for (const fs::path folder :
+  for (const fs::path& folder :
        {fs::path(RG4_SOURCE_DATA_DIR), fs::path(RG4_SOURCE_DATA_DIR) / "en"})
     for (const auto& e : fs::directory_iterator(folder))
       if (e.path().extension() == ".plt") files.push_back(e.path());
@@ -179,7 +179,7 @@ TEST(ShippedPicturesTest, Hp2xxReadsEveryPictureAsTheInterpreterDoes) {
 }
 
 TEST(ShippedPicturesTest, IndexNamesEveryShippedPicture) {
-  for (const fs::path folder :
+  for (const fs::path& folder :
        {fs::path(RG4_SOURCE_DATA_DIR), fs::path(RG4_SOURCE_DATA_DIR) / "en"}) {
     SCOPED_TRACE(folder.string());
     const auto index = ParseHelpPictureIndex(
