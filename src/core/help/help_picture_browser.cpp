@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/app/commands_help.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
@@ -11,6 +10,7 @@
 #include "core/graphics/help_picture.h"
 #include "core/graphics/help_picture_index.h"
 #include "core/help/help_folder.h"
+#include "core/help/help_text.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
@@ -165,7 +165,7 @@ void BrowseHelpPictures() {
             current = choice.index;
             break;
           case HelpPictureAction::Help:
-            ShowDialogHelp(0, 1);
+            ShowHelpText(0, 1);
             continue;  // the form opens again, the picture stays
           case HelpPictureAction::New:
             Append(path, *index);
