@@ -1,5 +1,6 @@
 #include "core/graphics/hpgl_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -22,7 +23,8 @@ double HpglParam::Value() const {
   double v = 0;
   const auto result = std::from_chars(t.data(), t.data() + t.size(), v);
   if (result.ec != std::errc() || !std::isfinite(v)) return 0;
-  return v;
+  // Far beyond any plotter, and small enough that scaled sizes and sums stay finite.
+  return std::clamp(v, -HpglParamLimit, HpglParamLimit);
 }
 
 int HpglInput::NextToken() {

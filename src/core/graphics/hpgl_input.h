@@ -7,14 +7,16 @@
 // interpreter's commands share. The input is held in memory; nothing here allocates per byte.
 namespace rg4 {
 
-inline constexpr int HpglEnd = -1;  // returned at the end of the input
+inline constexpr int HpglEnd = -1;              // returned at the end of the input
+inline constexpr double HpglParamLimit = 1e12;  // parameters beyond are held at this size
 
 // One parameter: its text (blanks and line ends dropped) and the character that ended it.
 struct HpglParam {
   std::string_view text;
   int terminator = HpglEnd;  // ',', ';' or HpglEnd
   bool EndsCommand() const { return terminator != ','; }
-  // The text as a real; an empty or unreadable text and a non-finite value give 0.
+  // The text as a real within ±HpglParamLimit; an empty or unreadable text and a non-finite
+  // value give 0.
   double Value() const;
 };
 

@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LabelCutOffByTheEndIsNotDrawn", "SP1;PU0,0;PD40,0;LBabc", {"8;12", "4;0;0;1;0"}},
         Case{"EndInsideACommand", "SP1;PU0,0;PD40,0;PD80", {"8;12", "4;0;0;1;0"}},
         Case{"PeCutOffByTheEnd", "SP1;PU0,0;PE\xC2\xC0\x40", {"8;12", "4;0;0;-0.025;0"}},
+        Case{"HugeNumbersAreHeld",
+             "SI1e300,-1e300;LBx\x03;",
+             {"8;0", "9;-1e+13;1e+13;2;0", "6;-999;-999;x"}},
         Case{"NonsenseNumbersAreZero", "SP1;PU0,0;PDnan,1e999;", {"8;12", "4;0;0;0;0"}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
@@ -148,6 +151,10 @@ TEST(HpglTest, DamagedPicturesDrawOnlyWellFormedEntries) {
   ASSERT_FALSE(picture.empty());
   for (std::size_t cut = 0; cut < picture.size(); cut += 37)
     inputs.push_back(picture.substr(0, cut));
+  inputs.push_back(
+      "SP1;PU1e308,1e308;PD-1e308,-1e308;CI1e308;PD;AA1e308,-1e308,1e308;DI1e308,1;LBa\x03;");
+  inputs.push_back("SP1;PE" + std::string(200, '\x7E') + "\xFE" + std::string(200, '\x7E') +
+                   "\xFE;");
   for (const std::string& text : inputs) {
     Plot(text);
     const DisplayList& list = TheDisplayList();
