@@ -77,6 +77,7 @@ PD5680,3980;
 SP3;
 PU4800,3480;
 CI440;
+SP7;
 SI0.22,0.34;
 PU640,1200;
 LBBerechnung von O-Ring-Dichtungen;

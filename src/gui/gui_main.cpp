@@ -17,6 +17,7 @@
 #include "core/graphics/display_list.h"
 #include "core/graphics/help_picture.h"
 #include "core/help/help_picture_browser.h"
+#include "core/output/messages.h"
 #include "core/platform.h"
 #include "core/tables/table_browser.h"
 #include "gui/dialogs/qt_input_dialogs.h"
@@ -96,10 +97,10 @@ int main(int argc, char** argv) {
   window.UpdateCaption();
   window.show();
   // The result graphic once the window is up: after a fatal calculation it is the message
-  // review, which belongs over the window.
-  QTimer::singleShot(0, &window, [&window, demo = outcome.demo] {
+  // review, which belongs over the window. A start picture stays until the first command.
+  QTimer::singleShot(0, &window, [&window, demo = outcome.demo, start = outcome.showStartPicture] {
     rg4::Shell().Cancelled = false;
-    rg4::DrawResultGraphic();
+    if (!start || rg4::CalcFatal()) rg4::DrawResultGraphic();
     window.UpdateCaption();
     // "DEMO" on the command line: the walkthrough, as from the Help menu.
     if (demo) window.Item("mi_helpdemo")->trigger();

@@ -662,6 +662,7 @@ std::string Start(Lang l) {
   w.Size(6, 9);
   w.Label({33, 68}, "RG4");
   RadialSketch(w, 96, 48, true, false);
+  w.Pen(7);
   w.Size(2.2, 3.4);
   w.Label({16, 30}, T(l, "Berechnung von O-Ring-Dichtungen", "Calculation of O-ring seals"));
   w.Size(1.6, 2.4);
