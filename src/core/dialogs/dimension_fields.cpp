@@ -183,6 +183,12 @@ void ApplyFitRule(DimensionFields& f, const std::string& row) {
   r.locked = true;
 }
 
+void ApplyNominalRule(DimensionFields& f, const std::string& row) {
+  const FieldRow& r = f.row(row);
+  if (!r.hasFit || r.iso.size() < 2 || !(ParseLength(r.nom) > 0)) return;
+  ApplyFitRule(f, row);
+}
+
 void SetClassDeviations(DimensionFields& f, const std::string& row, int toleranceClass) {
   FieldRow& r = f.row(row);
   const double x = ParseLength(r.nom);

@@ -49,6 +49,10 @@ void TakeOverDimensionFields(const DimensionFields& f, DesignState& s);
 // A changed fit text: empty unlocks the deviations, two or more characters fill and lock them,
 // one character changes nothing.
 void ApplyFitRule(DimensionFields& f, const std::string& row);
+// A changed nominal of a row that shows a complete fit: the deviations follow the new size
+// (H8 is 0/+0.027 at 15 mm, 0/+0.039 at 50 mm). A nominal that does not read as a size yet
+// changes nothing.
+void ApplyNominalRule(DimensionFields& f, const std::string& row);
 // A changed O-ring nominal or class: ".." unlocks d1 and d2 deviations, "A" and "B" set and
 // lock them.
 void ApplyClassRule(DimensionFields& f);

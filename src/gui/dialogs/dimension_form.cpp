@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/help/help_text.h"
 #include "core/config/languages.h"
+#include "core/help/help_text.h"
 #include "core/seal/oring_tables.h"
 #include "core/util/format.h"
 #include "gui/qt_text.h"
@@ -115,6 +115,9 @@ void DimensionForm::Connect(const std::string& row) {
   if (w.iso) {
     connect(w.iso, &QLineEdit::textChanged, this, [this, row] {
       if (!updating_) AfterChange([&] { rg4::ApplyFitRule(fields_, row); });
+    });
+    connect(w.nom, &QLineEdit::textChanged, this, [this, row] {
+      if (!updating_) AfterChange([&] { rg4::ApplyNominalRule(fields_, row); });
     });
   }
   if (row == "d1" || row == "d2") {

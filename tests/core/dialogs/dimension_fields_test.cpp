@@ -103,6 +103,30 @@ TEST_F(DimensionFieldsTest, FitTextLocksAndUnlocksTheDeviations) {
   EXPECT_EQ(d4.ot, "0.027");  // the last deviations stay
 }
 
+// The deviations of a fit depend on the size: a new nominal evaluates the fit again.
+TEST_F(DimensionFieldsTest, ANewNominalEvaluatesTheFitAgain) {
+  DimensionFields f = FillDimensionFields(s);
+  FieldRow& d4 = f.row("d4");
+  d4.nom = "15";
+  d4.iso = "H8";
+  ApplyFitRule(f, "d4");
+  EXPECT_EQ(d4.ot, "0.027");
+  for (const char* typing : {"", "5", "50"}) {  // "" and "5" on the way to "50"
+    d4.nom = typing;
+    ApplyNominalRule(f, "d4");
+  }
+  EXPECT_EQ(d4.ut, "0");
+  EXPECT_EQ(d4.ot, "0.039");
+  EXPECT_TRUE(d4.locked);
+
+  d4.iso = "";  // without a fit the typed deviations stay
+  ApplyFitRule(f, "d4");
+  d4.ot = "0.5";
+  d4.nom = "80";
+  ApplyNominalRule(f, "d4");
+  EXPECT_EQ(d4.ot, "0.5");
+}
+
 TEST_F(DimensionFieldsTest, RejectedFitIsReportedWithoutCancelling) {
   DimensionFields f = FillDimensionFields(s);
   f.row("d4").iso = "Hx";

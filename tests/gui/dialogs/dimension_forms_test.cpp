@@ -107,6 +107,9 @@ TEST(DimensionFormTest, ToleranceClassAndDefaults) {
   Type(&form, "Edit_d2nom", "5");
   EXPECT_EQ(Text(&form, "Edit_d2ot"), "0.13");
 
+  Type(&form, "Edit_d4iso", "H8");
+  Type(&form, "Edit_d4nom", "50");  // the fit follows the new size
+  EXPECT_EQ(Text(&form, "Edit_d4ot"), "0.039");
   Type(&form, "Edit_d4nom", "40");
   Click(&form, "Button_d5");
   EXPECT_EQ(Text(&form, "Edit_d5nom"), "40");
