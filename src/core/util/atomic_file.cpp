@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/util/io_code.h"
+#include "core/util/part_files.h"
 #include "core/util/paths.h"
 
 namespace rg4 {
@@ -66,9 +67,11 @@ int AtomicFile::Create(const std::string& path) {
   const std::string folder = FileFolder(target_);
   std::string name = target_.substr(folder.size());
   if (name.empty()) return error_ = IoFileNotFound;
-  // Hidden and unique: a crash leaves at worst a stray temporary file, never a torn target.
-  std::string pattern = (folder.empty() ? "./" : folder) + "." + name + ".XXXXXX";
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  // Hidden and unique: a crash leaves at worst a stray partly written file, never a torn
+  // target, and the next save here removes such files once they are old.
+  RemoveStalePartFiles(folder);
+  std::string pattern = PartFilePattern(target_);
+  const int fd = ::mkostemps(pattern.data(), PartFileSuffixLength, O_CLOEXEC);
   if (fd < 0) return error_ = IoCodeFromErrno(errno, true);
   fd_ = fd;
   temp_ = pattern;
