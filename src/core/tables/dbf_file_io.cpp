@@ -9,6 +9,9 @@
 #include <cstring>
 #include <thread>
 
+#include "core/util/part_files.h"
+#include "core/util/paths.h"
+
 namespace rg4 {
 
 namespace {
@@ -68,17 +71,24 @@ bool LockRange(int fd, std::uint64_t start, std::uint64_t length) {
 
 std::string ReadTableFile(const std::string& path, std::string& out, bool* notFound) {
   if (notFound) *notFound = false;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
     if (notFound) *notFound = true;
     return "nicht gefunden oder kein Zugriffsrecht";
   }
+  return ReadOpenFile(fd.get(), out);
+}
+
+std::string ReadOpenFile(int fd, std::string& out) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return SystemReason("Lesefehler");
   if (static_cast<std::uint64_t>(st.st_size) > DbfMaxFileBytes) return "Datei zu gro\xE1";
   std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n =
+        ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return SystemReason("Lesefehler");
     if (n == 0) break;  // the file shrank meanwhile: what was read is what there is
@@ -109,11 +119,35 @@ std::string WritePiecesLocked(const std::string& path, const std::vector<FilePie
   return "";
 }
 
+std::string ReadBytesAt(int fd, std::uint64_t offset, std::size_t length, std::string& out) {
+  out.assign(length, '\0');
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n =
+        ::pread(fd, out.data() + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return SystemReason("Lesefehler");
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  out.resize(done);
+  return "";
+}
+
+std::string WritePiecesTo(int fd, const std::vector<FilePiece>& pieces) {
+  for (const FilePiece& p : pieces) {
+    if (!WriteAllAt(fd, p.bytes.data(), p.bytes.size(), static_cast<off_t>(p.offset)))
+      return SystemReason("Schreibfehler");
+  }
+  return "";
+}
+
 std::string ReplaceTableFile(const std::string& path, const std::string& bytes, bool sync) {
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
-  std::string temp = path + ".XXXXXX";
-  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  RemoveStalePartFiles(FileFolder(path));
+  std::string temp = PartFilePattern(path);
+  Fd fd(::mkostemps(temp.data(), PartFileSuffixLength, O_CLOEXEC));
   if (fd.get() < 0) return SystemReason("Datei kann nicht angelegt werden");
   const bool written = WriteAllAt(fd.get(), bytes.data(), bytes.size(), 0) &&
                        ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : 0644) == 0 &&

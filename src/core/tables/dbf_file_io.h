@@ -14,6 +14,11 @@ inline constexpr std::uint64_t DbfMaxFileBytes = 256ull << 20;
 // The whole file into out; "" or the reason. notFound tells a missing or unreadable file apart.
 std::string ReadTableFile(const std::string& path, std::string& out, bool* notFound = nullptr);
 
+// The whole of the open file fd into out; "" or the reason.
+std::string ReadOpenFile(int fd, std::string& out);
+// Up to length bytes of fd from offset (fewer at the end of the file); "" or the reason.
+std::string ReadBytesAt(int fd, std::uint64_t offset, std::size_t length, std::string& out);
+
 struct FilePiece {
   std::uint64_t offset = 0;
   std::string bytes;
@@ -24,6 +29,9 @@ struct FilePiece {
 std::string WritePiecesLocked(const std::string& path, const std::vector<FilePiece>& pieces,
                               std::uint64_t lockStart, std::uint64_t lockLength,
                               std::uint64_t truncateTo = 0);
+
+// Writes the pieces into the open file fd (its lock is the caller's); "" or the reason.
+std::string WritePiecesTo(int fd, const std::vector<FilePiece>& pieces);
 
 // Replaces the file by bytes: a temporary file beside it, renamed over it once complete. The
 // permissions of an existing file are kept. Without sync the bytes are not forced to the disk

@@ -1,5 +1,7 @@
 #include "core/tables/dbf_table.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -53,9 +55,74 @@ bool DbfTable::Open(const std::string& path) {
   ClearError();
   std::string bytes;
   bool notFound = false;
-  if (std::string reason = ReadTableFile(path, bytes, &notFound); !reason.empty())
-    return Fail(notFound ? DbfError::NotFound : DbfError::Damaged, reason);
-  return Load(path, bytes, FileMarkedReadOnly(path));
+  DbfFileLock lock;
+  std::string reason = lock.Acquire(path, false, &notFound);
+  if (reason.empty()) reason = ReadOpenFile(lock.Fd(), bytes);
+  if (!reason.empty()) return Fail(notFound ? DbfError::NotFound : DbfError::Damaged, reason);
+  if (!Load(path, bytes, FileMarkedReadOnly(path))) return false;
+  stamp_ = lock.Stamp();
+  return true;
+}
+
+bool DbfTable::Reload(const DbfFileLock& lock) {
+  std::string bytes;
+  if (std::string reason = ReadOpenFile(lock.Fd(), bytes); !reason.empty())
+    return Fail(DbfError::Damaged, reason);
+  DbfHeader header;
+  if (std::string reason = ParseDbfHeader(bytes, header); !reason.empty())
+    return Fail(DbfError::Damaged, reason);
+  if (header.headerLength != header_.headerLength || header.recordLength != header_.recordLength ||
+      header.fields.size() != header_.fields.size())
+    return Fail(DbfError::Damaged,
+                "Tabelle " + path_ + " wurde von einem anderen Programm umgebaut");
+  header_ = std::move(header);
+  headerBytes_ = bytes.substr(0, header_.headerLength);
+  records_ = bytes.substr(header_.headerLength,
+                          static_cast<std::size_t>(header_.recordCount) * header_.recordLength);
+  stamp_ = lock.Stamp();
+  if (indexActive_) {
+    index_.Build(index_.Expression().Text(), header_.fields,
+                 {records_, header_.recordLength, header_.recordCount});
+    indexDirty_ = true;
+  }
+  if (current_ > header_.recordCount) current_ = header_.recordCount;
+  if (current_ == 0) {
+    eof_ = bof_ = true;
+    position_ = 0;
+  } else {
+    position_ = OrderPosition(current_);
+  }
+  return true;
+}
+
+bool DbfTable::TakeInOutsideChanges(const DbfFileLock& lock) {
+  // The header's record count is read as well: on file systems with coarse time stamps an
+  // append of the same second would otherwise go unseen.
+  std::string count;
+  const bool countDiffers = ReadBytesAt(lock.Fd(), 4, 4, count).empty() && count.size() == 4 &&
+                            count != headerBytes_.substr(4, 4);
+  if (lock.Stamp() == stamp_ && !countDiffers) return true;
+  const bool ownPackLast = stamp_.size < 0;  // the content after this object's pack is unknown
+  if (!Reload(lock)) return false;
+  if (!ownPackLast) changedElsewhere_ = true;
+  return true;
+}
+
+bool DbfTable::LockForChange(DbfFileLock& lock) {
+  if (std::string reason = lock.Acquire(path_, true); !reason.empty())
+    return Fail(DbfError::WriteFailed, reason);
+  return true;
+}
+
+bool DbfTable::Refresh() {
+  if (!open_ || pending_) return false;
+  DbfFileLock lock;
+  if (!lock.Acquire(path_, false).empty()) return false;
+  const bool before = changedElsewhere_;
+  changedElsewhere_ = false;
+  const bool changed = TakeInOutsideChanges(lock) && changedElsewhere_;
+  changedElsewhere_ = before || changed;
+  return changed;
 }
 
 bool DbfTable::Load(const std::string& path, const std::string& bytes, bool readOnly) {
@@ -82,7 +149,10 @@ bool DbfTable::Create(const std::string& path, const std::vector<DbfField>& fiel
   const std::string bytes = SerializeDbfHeader(header) + DbfEndOfFile;
   if (std::string reason = ReplaceTableFile(path, bytes); !reason.empty())
     return Fail(DbfError::WriteFailed, reason);
-  return Load(path, bytes, false);
+  if (!Load(path, bytes, false)) return false;
+  DbfFileLock lock;
+  if (lock.Acquire(path, false).empty()) stamp_ = lock.Stamp();
+  return true;
 }
 
 void DbfTable::Close() {
@@ -108,6 +178,8 @@ void DbfTable::Close() {
   found_ = false;
   filter_ = DbfFilter();
   hideDeleted_ = false;
+  stamp_ = DbfFileStamp();
+  changedElsewhere_ = false;
 }
 
 std::string DbfTable::FieldName(int n) const {
@@ -331,23 +403,82 @@ FilePieceList DbfTable::DatePieces() {
   return {FilePiece{1, headerBytes_.substr(1, 3)}};
 }
 
+namespace {
+
+// The record as the file holds it, with the fields (and the delete mark) this process changed
+// from original to mine laid over it: another process's change of other fields stays.
+std::string MergeChanges(std::string fresh, std::string_view original, std::string_view mine,
+                         const std::vector<DbfField>& fields) {
+  if (mine[0] != original[0]) fresh[0] = mine[0];
+  for (const DbfField& f : fields) {
+    const auto at = static_cast<std::size_t>(f.offset);
+    const auto length = static_cast<std::size_t>(f.length);
+    if (mine.substr(at, length) != original.substr(at, length))
+      fresh.replace(at, length, mine.substr(at, length));
+  }
+  return fresh;
+}
+
+}  // namespace
+
 bool DbfTable::PostPending() {
   if (!pending_) return true;
   pending_ = false;
-  const std::uint64_t offset =
-      header_.headerLength + static_cast<std::uint64_t>(current_ - 1) * header_.recordLength;
-  FilePieceList pieces = DatePieces();
-  pieces.push_back({offset, std::string(Record(current_))});
-  if (std::string reason = WritePiecesLocked(path_, pieces, offset, header_.recordLength);
-      !reason.empty()) {
-    std::copy(pendingOriginal_.begin(), pendingOriginal_.end(), MutableRecord(current_));
-    return Fail(DbfError::WriteFailed, reason);
+  std::uint32_t recno = current_;
+  const std::string mine(Record(recno));
+  const std::string original = pendingOriginal_;
+  const auto undo = [&] {
+    if (recno <= header_.recordCount)
+      std::copy(original.begin(), original.end(), MutableRecord(recno));
+  };
+  DbfFileLock lock;
+  if (!LockForChange(lock)) {
+    undo();
+    return false;
   }
+  const DbfFileStamp before = stamp_;
+  const DbfFileStamp now = lock.Stamp();
+  undo();  // memory as read; an outside change replaces it below
+  if (now.device != before.device || now.inode != before.inode) {
+    // Packed by another process: record numbers moved. The change follows its record when the
+    // record is found again unchanged and unmistakable; otherwise it is refused.
+    if (!Reload(lock)) return false;
+    changedElsewhere_ = true;
+    std::uint32_t found = 0, matches = 0;
+    for (std::uint32_t r = 1; r <= header_.recordCount; ++r) {
+      if (Record(r) != original) continue;
+      found = r;
+      ++matches;
+    }
+    if (matches != 1)
+      return Fail(DbfError::WriteFailed,
+                  "Tabelle wurde von einem anderen Programm gepackt, \x8E"
+                  "nderung nicht gespeichert");
+    recno = current_ = found;
+  } else if (!TakeInOutsideChanges(lock)) {
+    return false;
+  }
+  if (recno > header_.recordCount)
+    return Fail(DbfError::WriteFailed, "Datensatz gibt es nicht mehr");
+  const std::uint64_t offset =
+      header_.headerLength + static_cast<std::uint64_t>(recno - 1) * header_.recordLength;
+  std::string fresh;
+  if (std::string reason = ReadBytesAt(lock.Fd(), offset, header_.recordLength, fresh);
+      !reason.empty() || fresh.size() != header_.recordLength)
+    return Fail(DbfError::WriteFailed, reason.empty() ? "Datensatz unvollst\x84ndig" : reason);
+  const std::string merged = MergeChanges(fresh, original, mine, header_.fields);
+  FilePieceList pieces = DatePieces();
+  pieces.push_back({offset, merged});
+  if (std::string reason = WritePiecesTo(lock.Fd(), pieces); !reason.empty())
+    return Fail(DbfError::WriteFailed, reason);
+  const std::string replaced(Record(recno));
+  std::copy(merged.begin(), merged.end(), MutableRecord(recno));
+  stamp_ = lock.Stamp();
   if (indexActive_) {
-    index_.Remove(current_, pendingOriginal_);
-    index_.Insert(current_, Record(current_));
+    index_.Remove(recno, replaced);
+    index_.Insert(recno, Record(recno));
     indexDirty_ = true;
-    position_ = OrderPosition(current_);
+    position_ = OrderPosition(recno);
   }
   return true;
 }
@@ -360,6 +491,8 @@ bool DbfTable::Replace() {
 
 bool DbfTable::Append() {
   if (!RequireWritable() || !PostPending()) return false;
+  DbfFileLock lock;
+  if (!LockForChange(lock) || !TakeInOutsideChanges(lock)) return false;
   if (header_.recordCount == std::numeric_limits<std::uint32_t>::max())
     return Fail(DbfError::WriteFailed, "Tabelle voll");
   const std::string blank(header_.recordLength, ' ');
@@ -371,8 +504,9 @@ bool DbfTable::Append() {
   PutLe32(count, 0, recno);
   pieces.push_back({4, count});
   pieces.push_back({offset, blank + DbfEndOfFile});
-  if (std::string reason = WritePiecesLocked(path_, pieces, 0, 0); !reason.empty())
+  if (std::string reason = WritePiecesTo(lock.Fd(), pieces); !reason.empty())
     return Fail(DbfError::WriteFailed, reason);
+  stamp_ = lock.Stamp();
   headerBytes_.replace(4, 4, count);
   header_.recordCount = recno;
   records_ += blank;
@@ -402,6 +536,10 @@ bool DbfTable::RecallRec() {
 
 bool DbfTable::Pack() {
   if (!RequireWritable() || !PostPending()) return false;
+  // Every record as the file holds it now: a record another process appended or changed since
+  // this object's last read is kept as it is.
+  DbfFileLock lock;
+  if (!LockForChange(lock) || !TakeInOutsideChanges(lock)) return false;
   std::string kept;
   std::uint32_t count = 0;
   for (std::uint32_t r = 1; r <= header_.recordCount; ++r) {
@@ -413,8 +551,15 @@ bool DbfTable::Pack() {
   DatePieces();
   std::string header = headerBytes_;
   PutLe32(header, 4, count);
+  // Replaced while the old file is still locked: a process waiting for it then finds the new
+  // file under the name and locks that instead.
   if (std::string reason = ReplaceTableFile(path_, header + kept + DbfEndOfFile); !reason.empty())
     return Fail(DbfError::WriteFailed, reason);
+  // Another process may already change the new file: only which file it is counts as known,
+  // and the next change here reads it first.
+  struct stat st {};
+  stamp_ =
+      ::stat(path_.c_str(), &st) == 0 ? DbfFileStamp{st.st_dev, st.st_ino, -1, 0} : DbfFileStamp();
   headerBytes_ = header;
   header_.recordCount = count;
   records_ = std::move(kept);

@@ -10,10 +10,15 @@
 #include "core/tables/dbf_filter.h"
 #include "core/tables/dbf_header.h"
 #include "core/tables/dbf_index.h"
+#include "core/tables/dbf_lock.h"
 
 // One dBASE III table (.dbf) with at most one active .ndx index. The object holds the table's
-// records in memory and writes every change through to the file at once: a changed record under
-// a lock of its bytes, an appended one under a lock of the header. Texts are stored as they are
+// records in memory and writes every change through to the file at once. Several processes may
+// share a table: reading takes a shared lock of the file, every change an exclusive one under
+// which it re-reads what it changes (the header's record count for an append, the record for an
+// edit, every record for a pack), so no change of another process is lost. A change by another
+// process since this object's last read is noticed (file stamp and header): the records in
+// memory are refreshed and ChangedElsewhere() tells. Texts are stored as they are
 // given (code page 850 bytes stay untouched). Nothing here reports to the user: a failing
 // operation returns false and leaves its reason in LastError().
 //
@@ -52,6 +57,16 @@ class DbfTable {
   bool IsOpen() const { return open_; }
   bool IsReadOnly() const { return readOnly_; }
   const std::string& Path() const { return path_; }
+
+  // Re-reads the table when another process changed it since the last read (not while a change
+  // of the current record is pending); true when it did. The current record number stays.
+  bool Refresh();
+  // Whether another process's change was noticed (and taken in) since the last call.
+  bool TakeChangedElsewhere() {
+    const bool changed = changedElsewhere_;
+    changedElsewhere_ = false;
+    return changed;
+  }
 
   DbfError LastErrorCode() const { return errorCode_; }
   const std::string& LastError() const { return error_; }
@@ -145,6 +160,11 @@ class DbfTable {
   bool RequireOpen();
   bool RequireWritable();
   bool Load(const std::string& path, const std::string& bytes, bool readOnly);
+  // Reads the locked file again into memory (same structure required); the index follows.
+  bool Reload(const DbfFileLock& lock);
+  // Takes in another process's changes when the file differs from the last read.
+  bool TakeInOutsideChanges(const DbfFileLock& lock);
+  bool LockForChange(DbfFileLock& lock);
   std::string_view Record(std::uint32_t recno) const;
   char* MutableRecord(std::uint32_t recno);
   std::size_t OrderSize() const;
@@ -179,6 +199,9 @@ class DbfTable {
 
   DbfFilter filter_;
   bool hideDeleted_ = false;
+
+  DbfFileStamp stamp_;  // the file as this object last read or wrote it
+  bool changedElsewhere_ = false;
 
   DbfError errorCode_ = DbfError::None;
   std::string error_;
