@@ -9,6 +9,7 @@
 #include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
+#include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_output.h"
@@ -135,7 +136,7 @@ void TForm_preview::Pick(int row) {
 }
 
 std::string TForm_preview::ExportPath() {
-  return rg4::OutputTempFolder() + rg4::ProgramFileName + "_table.xlsx";
+  return rg4::WorkFilePath(std::string(rg4::ProgramFileName) + "_table.xlsx");
 }
 
 bool TForm_preview::ExportExcel() {

@@ -20,6 +20,7 @@
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
+#include "core/tables/table_open.h"
 #include "core/util/paths.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"
@@ -203,8 +204,7 @@ Tdbf4::Tdbf4(QWidget* parent, rg4::DbfTable& table, const rg4::BrowseRequest& re
   PlaceDialog(this);
   recno_->clear();
 
-  if (EditMode() && rg4::NormalizeFolder(rg4::FileFolder(table.Path())) ==
-                        rg4::NormalizeFolder(rg4::Config().TempDir)) {
+  if (EditMode() && rg4::IsTemporaryCopy(table)) {
     rg4::ShowNote("Kein Schreibrecht f\x81r dbf-Ordner !  Bearbeitung im Tempor\x84r-Ordner.");
   }
 }

@@ -250,7 +250,8 @@ void DrawResultGraphic() {
 }
 
 bool DeleteTempFiles() {
-  DeleteMatching(NormalizeFolder(Config().TempDir), "$*.dx$");
+  // Nothing to do without a work folder; an empty folder name would be the current folder.
+  if (const std::string folder = WorkFolder(); !folder.empty()) DeleteMatching(folder, "$*.dx$");
   return true;
 }
 
@@ -294,7 +295,7 @@ bool StartSpreadsheet() {
     for (const auto& line : SplitLines(*content)) cells.push_back({OemToDisplay(line)});
   }
   const std::string target =
-      OutputTempFolder() + FileBaseName(shell.CurrentFileName) + "_" + DataFileExt + ".xlsx";
+      WorkFilePath(FileBaseName(shell.CurrentFileName) + "_" + DataFileExt + ".xlsx");
   const bool started = content && CurrentPlatform().ExportSpreadsheet(target, cells);
   NormalCursor();
   if (!started) {

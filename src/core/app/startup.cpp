@@ -18,6 +18,7 @@
 #include "core/tables/oring_table_access.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/paths.h"
+#include "core/util/private_folder.h"
 
 namespace rg4 {
 
@@ -60,6 +61,8 @@ StartupOutcome RunStartupSequence() {
   shell.Cancelled = false;
   shell.Interactive = true;
   CheckFolders();
+  // Work folders of this user's killed runs are removed once the temporary folder is known.
+  RemoveDeadPrivateFolders(TemporaryFolder());
   shell.CurrentDir.clear();
 
   const CommandLineJob job = ClassifyCommandLine(shell.Arguments);

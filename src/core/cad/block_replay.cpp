@@ -1,15 +1,21 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <map>
 
 #include "core/base/shell_state.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_internal.h"
+#include "core/config/config_file.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/geometry.h"
 #include "core/output/messages.h"
 #include "core/seal/numeric.h"
 #include "core/util/file_content.h"
+#include "core/util/file_tests.h"
+#include "core/util/format.h"
 #include "core/util/paths.h"
 
 // Replay of block files on the screen target: the block's entities are drawn through the
@@ -36,7 +42,8 @@ long& ReplayBudget() {
 const BlockFile* LoadBlock(const std::string& name) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return &it->second;
-  const auto text = ReadWholeFile(BlockFilePath(name), kMaxBlockFileBytes);
+  const std::string path = IsLogoName(name) ? LogoFilePath(name) : BlockFilePath(name);
+  const auto text = ReadWholeFile(path, kMaxBlockFileBytes);
   if (!text) return nullptr;
   BlockFile file = ParseBlockFile(*text);
   for (int i = 0; i < file.badPolylines; ++i) ReportError("Error in DXF File");
@@ -151,7 +158,27 @@ void Replay(double x, double y, double angle, double scaleX, double scaleY,
 }  // namespace
 
 std::string BlockFilePath(const std::string& name) {
-  return TemporaryFolder() + "$" + name + ".dx$";
+  return WorkFilePath("$" + name + ".dx$");
+}
+
+bool IsLogoName(const std::string& name) {
+  return name == "LOGO_2" || name == "LOGO_3";
+}
+
+std::string LogoFilePath(const std::string& name) {
+  const auto& search = ConfigSearchFolders();
+  const std::string configured = ConfigFolder();
+  for (const std::string& folder : {search.userFolder, configured, search.dataFolder}) {
+    // "" is the current folder, which may be anyone's: not a source of logos.
+    if (TrimBlanks(folder).empty()) continue;
+    const std::string path = NormalizeFolder(folder) + "$" + name + ".dx$";
+    struct stat st {};
+    // Only a plain file of the user's own or of the installation's (root).
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) continue;
+    if (FileReadable(path)) return path;
+  }
+  return "";
 }
 
 long& ReplayEntityLimit() {

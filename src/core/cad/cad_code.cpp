@@ -209,7 +209,7 @@ void CadBeginEntities() {
     double y;
   } logos[] = {{"LOGO_2", 0.01}, {"LOGO_3", 0.96}};
   for (const auto& logo : logos) {
-    if (!FileReadable(BlockFilePath(logo.name))) continue;
+    if (LogoFilePath(logo.name).empty()) continue;
     CadInsert(l.xMin + 0.91 * l.width, l.yMin + logo.y * l.height, 0, l.width / 480, l.height / 360,
               logo.name);
   }

@@ -87,8 +87,8 @@ int CadLayerFromName(const std::string& name);
 // Kept for the whole run (not reset by BeginCadOutput).
 bool& DrawBorder();
 
-// Deletes the block files "$*.dx$" of the screen target in TempDir; the logo files
-// "$LOGO_2.dx$" and "$LOGO_3.dx$" are the user's and stay.
+// Deletes the block files "$*.dx$" of the screen target in the private work folder; the logo
+// files are the user's, live elsewhere, and stay.
 void DeleteCadBlockFiles();
 
 // File extension of a file target ("dxf", "igs", "txt"); empty for the others.

@@ -48,8 +48,14 @@ void DispatchText(double x, double y, const std::string& text);
 void DispatchSolid(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                    double y4);
 
-// "$" + name + ".dx$" in TempDir.
+// "$" + name + ".dx$" in the process's private work folder beneath TempDir.
 std::string BlockFilePath(const std::string& name);
+// Whether name is one of the corner logos "LOGO_2" and "LOGO_3".
+bool IsLogoName(const std::string& name);
+// The user's logo file "$" + name + ".dx$": from the per-user configuration folder, the
+// folder the configuration was read from, or the installation's data folder, the first that
+// holds one; "" when none does. Never from a temporary folder, which others can write.
+std::string LogoFilePath(const std::string& name);
 // Screen target: replays a block file at the insertion point (nested inserts compose).
 void ReplayBlock(double x, double y, double angle, double scaleX, double scaleY,
                  const std::string& name);

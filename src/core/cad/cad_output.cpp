@@ -146,7 +146,7 @@ void BeginCadOutput(int target, const std::string& name) {
     c.fileName = ChooseOutputFile(t);
     if (Shell().Cancelled) return;
   }
-  if (t == CadTarget::Plot) c.fileName = TemporaryFolder() + "vadirar.dxf";
+  if (t == CadTarget::Plot) c.fileName = WorkFilePath("vadirar.dxf");
 
   Session& s = Out();
   const int decimals = Config().CadDecimals;
@@ -258,15 +258,15 @@ void EndCadOutput() {
 void DeleteCadBlockFiles() {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const std::string folder = TemporaryFolder();
-  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  const std::string folder = WorkFolder();
+  if (folder.empty()) return;
+  fs::directory_iterator it(folder, ec);
   if (ec) return;
   std::vector<fs::path> doomed;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const std::string name = it->path().filename().string();
     if (name.size() < 5 || name.front() != '$' || !name.ends_with(".dx$")) continue;
-    if (name == "$LOGO_2.dx$" || name == "$LOGO_3.dx$") continue;
     if (it->is_regular_file(ec)) doomed.push_back(it->path());
   }
   for (const auto& p : doomed) fs::remove(p, ec);

@@ -129,7 +129,7 @@ void SaveExplanation(const std::string& message, const std::string& cause,
                      const std::string& remedy) {
   const std::string source = ExplanationFilePath();
   const std::string work =
-      (FolderOrCurrent(Config().TempDir) / (std::string(ProgramFileName) + ".ERR")).string();
+      WorkFilePath(std::string(ProgramFileName) + ".ERR");
   std::error_code ec;
   if (LowerAscii(std::filesystem::absolute(source, ec).lexically_normal().string()) ==
       LowerAscii(std::filesystem::absolute(work, ec).lexically_normal().string()))

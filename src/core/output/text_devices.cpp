@@ -24,7 +24,7 @@ using text_output_detail::Emit;
 using text_output_detail::EmitNoBreak;
 
 std::string OutwinPath() {
-  return OutputTempFolder() + "outwin.txt";
+  return WorkFilePath("outwin.txt");
 }
 
 // The display-text copy of the output that viewers and editors read.
@@ -91,7 +91,7 @@ void Deliver() {
       break;
     case DeviceTabFile:
       text_output_detail::CountSpreadsheet();
-      WriteDisplayCopy(OutputTempFolder() + "$$" + std::to_string(SpreadsheetCounter()) + ".txt");
+      WriteDisplayCopy(WorkFilePath("$$" + std::to_string(SpreadsheetCounter()) + ".txt"));
       break;
     case DeviceTabDataFile:
       text_output_detail::CountSpreadsheet();
@@ -111,6 +111,14 @@ void Deliver() {
 }
 
 }  // namespace
+
+std::string PrintoutFileName() {
+  const auto& s = TextOut();
+  // Without the file question the output goes to a work file first; the user gets the copy.
+  if (s.device == DeviceTabDataFile && !Config().TextDeviceDialog)
+    return Shell().CurrentFileName + ".txt";
+  return s.fileName;
+}
 
 bool ProgramExists(const std::string& program) {
   namespace fs = std::filesystem;

@@ -11,6 +11,11 @@ namespace rg4 {
 // and sets Cancelled; nothing is delivered then.
 void CloseTextOutput();
 
+// The file the user gets from the output, named in the printout's header: for the data-file
+// tab device without the file question (the "/I" job) the copy named after the data file,
+// else the output file itself.
+std::string PrintoutFileName();
+
 // True when program names an existing file, or a program found on the search path.
 bool ProgramExists(const std::string& program);
 

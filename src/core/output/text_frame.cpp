@@ -4,6 +4,7 @@
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/output/html_text.h"
+#include "core/output/text_devices.h"
 #include "core/output/text_output.h"
 #include "core/seal/design_state.h"
 #include "core/util/format.h"
@@ -82,7 +83,7 @@ void WriteTabHeader(int n) {
   const auto [date, time] = PrintoutDateTime();
   const auto& d = Design();
   WriteLine(ProgramCaption() + "\t" + date + "\t" + time);
-  WriteLine(RemoveBlanks(s.fileName));
+  WriteLine(RemoveBlanks(PrintoutFileName()));
   WriteLine(d.DrawingHeader);
   WriteLine(d.DrawingRemark1);
   WriteLine(d.DrawingRemark2);

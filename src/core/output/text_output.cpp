@@ -69,9 +69,8 @@ void AskOverwrite(const std::string& path) {
 
 // Temporary output "$OUTi.TMP": the first of eleven names that can be created.
 void ChooseTemporaryOutput() {
-  const std::string folder = OutputTempFolder();
   for (int i = 1; i <= 11; ++i) {
-    g_output.fileName = folder + "$OUT" + std::to_string(i) + ".TMP";
+    g_output.fileName = WorkFilePath("$OUT" + std::to_string(i) + ".TMP");
     if (i == 11 || CreateEmptyFile(g_output.fileName) == 0) break;
   }
   CreateOrReport(g_output.fileName);
@@ -142,7 +141,9 @@ const std::array<const char*, DeviceLabelCount>& DeviceLabels() {
   return kDeviceLabels;
 }
 
-std::string OutputTempFolder() { return TemporaryFolder(); }
+std::string OutputTempFolder() {
+  return WorkFolder();
+}
 
 void SetPageHeading(const std::string& h1, const std::string& h2, const std::string& h3,
                     const std::string& h4, const std::string& h5, int pageTotal) {
@@ -191,7 +192,7 @@ void OpenTextOutput(int device, const std::string& name) {
   s.preamble.clear();
   switch (s.device) {
     case DeviceTextPrinter: {
-      s.fileName = OutputTempFolder() + "LPT" + std::to_string(c.PrinterPort);
+      s.fileName = WorkFilePath("LPT" + std::to_string(c.PrinterPort));
       SetDialogHelp(1060);
       char answer = 'N';
       AskYesNo("Pause nach jeder Seite ?", answer);
@@ -218,13 +219,13 @@ void OpenTextOutput(int device, const std::string& name) {
         AskOverwrite(s.fileName);
         if (Shell().Cancelled) return;
       } else {
-        s.fileName = OutputTempFolder() + "$$$" + std::to_string(g_spreadsheetCounter + 1) + ".txt";
+        s.fileName = WorkFilePath("$$$" + std::to_string(g_spreadsheetCounter + 1) + ".txt");
       }
       break;
     case DeviceHtml:
       SetDialogHelp(1070);
       if (!TrimBlanks(c.HtmlBrowser).empty()) {
-        s.fileName = OutputTempFolder() + ProgramFileName + ".htm";
+        s.fileName = WorkFilePath(std::string(ProgramFileName) + ".htm");
       } else {
         AskForFileName(FileNameNoExt(proposed) + ".htm", "htm");
         if (Shell().Cancelled) return;
@@ -234,7 +235,7 @@ void OpenTextOutput(int device, const std::string& name) {
       break;
     case DeviceDosFile:
       s.pausePerPage = false;
-      s.fileName = OutputTempFolder() + "OUTDOS.TXT";
+      s.fileName = WorkFilePath("OUTDOS.TXT");
       CreateOrReport(s.fileName);
       break;
     default:  // 0, 1, 4, 5

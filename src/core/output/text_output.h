@@ -74,8 +74,8 @@ bool IsTextDevice(int device);  // all others
 // The seven device labels of the choice ("Bildschirm" ... "HTML Datei"), OEM text.
 const std::array<const char*, DeviceLabelCount>& DeviceLabels();
 
-// The folder for temporary output files, with a closing "/": TempDir, or the system's
-// temporary folder when TempDir is not set.
+// The folder for temporary output files, with a closing "/": the process's private work folder
+// beneath TempDir ("" when it cannot be made).
 std::string OutputTempFolder();
 
 void SetPageHeading(const std::string& h1, const std::string& h2, const std::string& h3,

@@ -72,7 +72,7 @@ std::string ORingIndexExpression(const DbfTable& table, int no) {
 }
 
 bool IndexORingTable(DbfTable& table, int no) {
-  const std::string path = NormalizeFolder(Config().TempDir) + TableName(no);
+  const std::string path = WorkFilePath(TableName(no));
   if (table.IndexOn(ORingIndexExpression(table, no), path)) return true;
   ReportTableFailure(table);
   return false;

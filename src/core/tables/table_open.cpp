@@ -1,6 +1,8 @@
 #include "core/tables/table_open.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -28,27 +30,26 @@ bool Cancel(const std::string& message) {
   return false;
 }
 
-// The program's write test: a small file in the table folder, removed again at once.
+// The program's write test: a small file in the table folder, removed again at once. The name
+// is unique and the file made exclusively, so a file or link someone else placed in a shared
+// table folder is never opened.
 bool TableFolderWritable() {
-  const std::string test = NormalizeFolder(Config().DbfDir) + "TEST.$$$";
-  std::FILE* f = std::fopen(test.c_str(), "wb");
-  if (f == nullptr) return false;
-  const bool written = std::fputs("DBF Write Check\r\n", f) >= 0;
-  const bool closed = std::fclose(f) == 0;
-  std::remove(test.c_str());
+  std::string test = NormalizeFolder(Config().DbfDir) + "TEST.$$$XXXXXX";
+  const int fd = ::mkostemp(test.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  static constexpr char kLine[] = "DBF Write Check\r\n";
+  const bool written = ::write(fd, kLine, sizeof kLine - 1) == sizeof kLine - 1;
+  const bool closed = ::close(fd) == 0;
+  ::unlink(test.c_str());
   return written && closed;
 }
 
-// Copies the table to TempDir and makes the copy writable; "" when that failed.
-std::string CopyToTempDir(const std::string& path, const std::string& name) {
-  const std::string folder = NormalizeFolder(Config().TempDir);
+// Copies the table into the process's private work folder and makes the copy writable; ""
+// when that failed. The copy is the process's own: another instance or user never shares it.
+std::string CopyToWorkFolder(const std::string& path, const std::string& name) {
   const std::size_t slash = name.rfind('/');
-  const std::string copy = folder + (slash == std::string::npos ? name : name.substr(slash + 1));
-  // With the table folder as temporary folder there is nothing to copy, and the user's own
-  // read-only file must stay read-only.
-  std::error_code ec;
-  if (std::filesystem::equivalent(path, copy, ec)) return path;
-  if (!CopyFileBlocks(path, copy)) return "";
+  const std::string copy = WorkFilePath(slash == std::string::npos ? name : name.substr(slash + 1));
+  if (copy.empty() || !CopyFileBlocks(path, copy)) return "";
   if (::chmod(copy.c_str(), 0644) != 0) return "";
   return copy;
 }
@@ -76,17 +77,17 @@ bool OpenTableByName(DbfTable& table, const std::string& name) {
 
   std::string use = path;
   if (!TableFolderWritable() || FileMarkedReadOnly(path)) {
-    use = CopyToTempDir(path, file);
+    use = CopyToWorkFolder(path, file);
     if (use.empty()) {
-      return Cancel("Datei " + path + " kann nicht in den Tempor\x84r-Ordner " +
-                    NormalizeFolder(Config().TempDir) + " kopiert werden !");
+      return Cancel("Datei " + path + " kann nicht in den Tempor\x84r-Ordner " + TemporaryFolder() +
+                    " kopiert werden !");
     }
   }
   return OpenTablePath(table, use);
 }
 
 bool IsTemporaryCopy(const DbfTable& table) {
-  const std::string temp = NormalizeFolder(Config().TempDir);
+  const std::string temp = WorkFolder();
   if (temp.empty() || table.Path().empty()) return false;
   std::error_code ec;
   return std::filesystem::equivalent(FileFolder(table.Path()), temp, ec);

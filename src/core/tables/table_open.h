@@ -11,7 +11,8 @@ namespace rg4 {
 std::string TablePathInDbfDir(const std::string& name);
 
 // Opens table name from DbfDir. A table the program may not change in place (the folder takes
-// no new file, or the file is read-only) is copied to TempDir and the writable copy opened.
+// no new file, or the file is read-only) is copied into the private work folder (WorkFolder)
+// and the writable copy opened.
 // Failures are reported ("Datei ... nicht gefunden oder kein Zugriffsrecht !", or why the file
 // is no table) and set Cancelled.
 bool OpenTableByName(DbfTable& table, const std::string& name);
@@ -22,8 +23,8 @@ bool OpenTablePath(DbfTable& table, const std::string& path);
 // The note the table browser shows in edit mode for a table opened from its copy (OEM text).
 inline constexpr const char* NoWriteAccessNote =
     "Kein Schreibrecht f\x81r dbf-Ordner !  Bearbeitung im Tempor\x84r-Ordner.";
-// Whether the table was opened from TempDir, where a table is copied that the program may not
-// change in place.
+// Whether the table was opened from the private work folder, where a table is copied that the
+// program may not change in place.
 bool IsTemporaryCopy(const DbfTable& table);
 
 // Goes to record n: past the end adds the message "DBF #n not found." and goes to the last

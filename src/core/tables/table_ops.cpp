@@ -83,7 +83,7 @@ bool SearchTableNext(DbfTable& table, TableSearchState& state) {
 
 bool SortByColumn(DbfTable& table, int column) {
   const long keep = table.RecNo();
-  if (!table.IndexOn(table.FieldName(column), NormalizeFolder(Config().TempDir) + "$tlvtemp")) {
+  if (!table.IndexOn(table.FieldName(column), WorkFilePath("$tlvtemp"))) {
     ReportTableFailure(table);
     return false;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "../dialogs/fake_input_dialogs.h"
 #include "../util/scratch_folder.h"
@@ -99,8 +100,10 @@ TEST_F(Commands, UnchangedInputsAskNothing) {
 }
 
 TEST_F(Commands, ClosingDeletesTheBlockFilesOnly) {
-  const std::string block = folder_.Write("temp/$logo.dx$", "x");
-  const std::string other = folder_.Write("temp/keep.txt", "x");
+  const std::string block = WorkFilePath("$logo.dx$");
+  const std::string other = WorkFilePath("keep.txt");
+  std::ofstream(block) << "x";
+  std::ofstream(other) << "x";
   Shell().Modified = true;
   platform_.Answer("no");  // "Bisherige Eingaben verwerfen ?" answered No: the window stays
   EXPECT_FALSE(CloseQuery());

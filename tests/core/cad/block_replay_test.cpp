@@ -1,12 +1,17 @@
-// The screen target: block files in the temporary folder, their replay with nested placements,
-// logos, border and footer, and what outside block files may do.
+// The screen target: block files in the private work folder, their replay with nested
+// placements, logos, border and footer, and what outside block files may do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
 
 #include "cad_fixture.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_internal.h"
+#include "core/config/config_file.h"
+#include "core/config/configuration.h"
 #include "core/output/messages.h"
 
 namespace rg4 {
@@ -18,11 +23,20 @@ using Entries = std::vector<std::string>;
 
 class ScreenTest : public CadFixture {
  protected:
-  // A file in the temporary folder, lines joined with CR LF.
-  void WriteTemp(const std::string& name, const std::vector<std::string>& lines) {
+  // A file in the private work folder, lines joined with CR LF; returns its path.
+  static std::string WriteTemp(const std::string& name, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
-    scratch.Write(name, text);
+    const std::string path = WorkFilePath(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  // The names of the work folder's entries.
+  static std::set<std::string> WorkEntries() {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(WorkFolder()))
+      out.insert(e.path().filename().string());
+    return out;
   }
 };
 
@@ -38,7 +52,7 @@ TEST_F(ScreenTest, NestedBlocksAreReplayedWithComposedPlacements) {
     CadSetTextStyle(0, 0, 2, 1);
     CadPutText(0, 1, "ab");
     CadEndBlock();
-    inFile = test::ReadBytes(scratch / "$IN.dx$");
+    inFile = test::ReadBytes(WorkFilePath("$IN.dx$"));
     CadBeginBlock("OUT");
     CadSetLayer(2);
     CadInsert(10, 0, 90, 2, 2, "IN");
@@ -72,7 +86,7 @@ TEST_F(ScreenTest, NestedBlocksAreReplayedWithComposedPlacements) {
   // layer 3 (solid). The drawing's layer 4 is solid like the last one.
   EXPECT_EQ(OfCode(e, "11"), (Entries{"11;0", "11;3", "11;2", "11;0", "11;3", "11;0"}));
   // Block files are gone at the end of the output.
-  EXPECT_TRUE(scratch.Entries().empty());
+  EXPECT_TRUE(WorkEntries().empty());
 }
 
 TEST_F(ScreenTest, MissingBlockFileReportsInvalidTempDirectory) {
@@ -138,8 +152,11 @@ TEST_F(ScreenTest, PolylinesOfBlockFilesBecomeLinesAndArcs) {
 }
 
 TEST_F(ScreenTest, LogosAreDrawnOnTheScreenAndThePlotOnly) {
-  WriteTemp("$LOGO_2.dx$", {"  0", "LINE", "  8", "0", " 10", "0", " 20", "0", " 11", "480", " 21",
-                            "360", "  0", "EOF"});
+  // The logo comes from the user's configuration folder.
+  ConfigSearchFolders().userFolder = scratch.MakeFolder("config") + "/";
+  scratch.Write("config/$LOGO_2.dx$",
+                "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n480\r\n 21\r\n"
+                "360\r\n  0\r\nEOF\r\n");
   const auto draw = [] {
     CadSetLimits(0, 0, 160, 120);
     CadBeginEntities();
@@ -147,7 +164,7 @@ TEST_F(ScreenTest, LogosAreDrawnOnTheScreenAndThePlotOnly) {
   };
   const Entries e = ScreenEntries(draw);
   EXPECT_EQ(OfCode(e, "4"), Entries{"4;145.6;1.2;305.6;121.2"});
-  EXPECT_TRUE(scratch.Entries().contains("$LOGO_2.dx$"));  // never deleted
+  EXPECT_TRUE(scratch.Entries("config").contains("$LOGO_2.dx$"));  // never deleted
 
   for (int target : {1, 2, 5}) {
     const std::string out = FileOutput(target, draw);
@@ -156,7 +173,7 @@ TEST_F(ScreenTest, LogosAreDrawnOnTheScreenAndThePlotOnly) {
   BeginCadOutput(4, "t");
   draw();
   EndCadOutput();
-  const std::string plot = test::ReadBytes(scratch / "vadirar.dxf");
+  const std::string plot = test::ReadBytes(WorkFilePath("vadirar.dxf"));
   EXPECT_NE(plot.find("  0\r\nINSERT\r\n  8\r\n29\r\n  2\r\nLOGO_2\r\n 10\r\n145.60\r\n 20\r\n"
                       "1.20\r\n 41\r\n0.33\r\n 42\r\n0.33\r\n 50\r\n0.00\r\n"),
             std::string::npos);
@@ -164,11 +181,25 @@ TEST_F(ScreenTest, LogosAreDrawnOnTheScreenAndThePlotOnly) {
 }
 
 TEST_F(ScreenTest, EndOfOutputDeletesOnlyBlockFiles) {
-  for (const char* name : {"$old.dx$", "$LOGO_3.dx$", "keep.dx$", "$keep.dxf", "$LOGO_2.dx$"})
-    scratch.Write(name, "  0\r\nEOF\r\n");
+  for (const char* name : {"$old.dx$", "$LOGO_3.dx$", "keep.dx$", "$keep.dxf"})
+    WriteTemp(name, {"  0", "EOF"});
   ScreenEntries([] {});
-  EXPECT_EQ(scratch.Entries(),
-            (std::set<std::string>{"$LOGO_2.dx$", "$LOGO_3.dx$", "$keep.dxf", "keep.dx$"}));
+  EXPECT_EQ(WorkEntries(), (std::set<std::string>{"$keep.dxf", "keep.dx$"}));
+}
+
+TEST_F(ScreenTest, LogosNeverComeFromATemporaryFolder) {
+  // Someone else's logo in the shared temporary folder and in the work folder's place.
+  const std::vector<std::string> logo = {"  0", "LINE", " 10", "0", " 20", "0",
+                                         " 11", "9",    " 21", "9", "  0", "EOF"};
+  scratch.Write("$LOGO_2.dx$", "  0\r\nLINE\r\n 11\r\n9\r\n 21\r\n9\r\n  0\r\nEOF\r\n");
+  WriteTemp("$LOGO_3.dx$", logo);
+  ConfigSearchFolders() = {scratch / "none/", scratch / "none/"};
+  const Entries e = ScreenEntries([] {
+    CadSetLimits(0, 0, 160, 120);
+    CadBeginEntities();
+  });
+  EXPECT_TRUE(OfCode(e, "4").empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ScreenTest, LimitsSetTheWindowBorderAndFooter) {

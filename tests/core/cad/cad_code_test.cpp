@@ -339,7 +339,7 @@ TEST_F(CadCodeTest, PlotTargetLetsTheUserPickAndEditTheCommandLine) {
   EXPECT_EQ(c.PlotCommandLines[1], "plotter B " + std::string(70, 'x') + " /R");
   EXPECT_EQ(platform.RequestsOfKind("input")[0].details[0], c.PlotCommandLines[1]);
   EXPECT_EQ(started, std::vector<std::string>{"plotter B /F out"});
-  EXPECT_TRUE(test::ReadBytes(scratch / "vadirar.dxf").starts_with("  0\r\nSECTION\r\n"));
+  EXPECT_TRUE(test::ReadBytes(WorkFilePath("vadirar.dxf")).starts_with("  0\r\nSECTION\r\n"));
   SetCadPlotHooks({});
 }
 

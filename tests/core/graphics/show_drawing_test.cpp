@@ -201,7 +201,10 @@ TEST_F(ShowDrawingTest, SheetsWithBlocksReplayOnTheScreen) {
   EXPECT_EQ(MessageCount(), messagesBefore);  // no unreadable block file
   // The replayed section brings its hatching: far more entries than the sheet's own texts.
   EXPECT_GT(TheDisplayList().Size(), 500u);
-  EXPECT_TRUE(temp_.Entries().empty());  // block files are gone after the output
+  // Block files are gone after the output; only the private work folder stays until the exit.
+  const auto entries = temp_.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(temp_.Entries(*entries.begin()).empty());
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 class ExplanationFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("rg4_expl_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        fs::temp_directory_path() / ("rg4_expl_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "plt");
     fs::create_directories(root_ / "tmp");
@@ -85,9 +85,10 @@ TEST_F(ExplanationFileTest, CauseStaysEmptyWhileCancelled) {
 TEST_F(ExplanationFileTest, SaveReplacesOnlyTheEntryAndKeepsTheRest) {
   WriteExplanations("Kopf\r\nA nut = 0!\r\nalt1\r\nalt2\r\nWarnung: gf > 85 %!\r\nc\r\nr\r\n");
   SaveExplanation("A nut = 0!", "neu Ursache", "neu Abhilfe");
-  EXPECT_EQ(ReadExplanations(),
-            "Kopf\r\nA nut = 0!\r\nneu Ursache\r\nneu Abhilfe\r\nWarnung: gf > 85 %!\r\nc\r\nr\r\n");
-  EXPECT_TRUE(fs::exists(root_ / "tmp" / "rg4.ERR"));  // the work copy
+  EXPECT_EQ(
+      ReadExplanations(),
+      "Kopf\r\nA nut = 0!\r\nneu Ursache\r\nneu Abhilfe\r\nWarnung: gf > 85 %!\r\nc\r\nr\r\n");
+  EXPECT_TRUE(fs::exists(WorkFilePath("rg4.ERR")));  // the work copy, in the private folder
 }
 
 TEST_F(ExplanationFileTest, SavedLineBreaksCannotSplitAnEntry) {
@@ -105,12 +106,14 @@ TEST_F(ExplanationFileTest, SaveOfUnknownMessageChangesNothing) {
   EXPECT_EQ(platform_.RequestsOfKind("info")[0].text, "Fehler : gf > 85 %! not found.");
 }
 
-TEST_F(ExplanationFileTest, SaveDoesNothingWhenTempAndHelpFolderAreTheSame) {
+TEST_F(ExplanationFileTest, TheWorkCopyNeverMeetsTheFileWhenTempAndHelpFolderAreTheSame) {
+  // The work copy "rg4.ERR" lives in the private folder beneath TempDir, so it can no longer
+  // stand for the help folder's "rg4.err" on a file system that ignores case.
   Config().TempDir = Config().PltDir;
-  const std::string before = "A nut = 0!\nc\nr\n";
-  WriteExplanations(before);
+  WriteExplanations("A nut = 0!\nc\nr\n");
   SaveExplanation("A nut = 0!", "x", "y");
-  EXPECT_EQ(ReadExplanations(), before);
+  EXPECT_EQ(ReadExplanations(), "A nut = 0!\r\nx\r\ny\r\n");
+  EXPECT_FALSE(fs::exists(root_ / "plt" / "rg4.ERR"));
 }
 
 TEST_F(ExplanationFileTest, FileNameIsFoundWithoutRegardToCase) {
@@ -122,10 +125,14 @@ TEST_F(ExplanationFileTest, FileNameIsFoundWithoutRegardToCase) {
 TEST_F(ExplanationFileTest, EditedExplanationIsSavedAfterYes) {
   WriteExplanations("A nut = 0!\nalt\nalt\n");
   AddMessage("A nut = 0!");
-  platform_.Answer("edit:Nut zu klein|Nut vergr\xC3\xB6\xC3\x9F" "ern");
+  platform_.Answer(
+      "edit:Nut zu klein|Nut vergr\xC3\xB6\xC3\x9F"
+      "ern");
   platform_.Answer("yes");
   ShowMessageExplanation(1);
-  EXPECT_EQ(ReadExplanations(), "A nut = 0!\r\nNut zu klein\r\nNut vergr\x94\xE1" "ern\r\n");
+  EXPECT_EQ(ReadExplanations(),
+            "A nut = 0!\r\nNut zu klein\r\nNut vergr\x94\xE1"
+            "ern\r\n");
 }
 
 TEST_F(ExplanationFileTest, ExplanationOfMissingFileReportsAndCancels) {
@@ -144,7 +151,9 @@ TEST_F(ExplanationFileTest, ReviewOpensOnContinueEntryBelowHelpLevel2) {
   const auto choices = platform_.RequestsOfKind("choose");
   ASSERT_EQ(choices.size(), 1u);
   ASSERT_EQ(choices[0].details.size(), 3u);
-  EXPECT_EQ(choices[0].details[2], "Weiter/zur\xC3\xBC" "ck...");
+  EXPECT_EQ(choices[0].details[2],
+            "Weiter/zur\xC3\xBC"
+            "ck...");
   EXPECT_TRUE(platform_.RequestsOfKind("explanation").empty());
 }
 
@@ -174,7 +183,8 @@ TEST_F(ExplanationFileTest, ReviewIsSilentWithNoGuiSwitch) {
 TEST_F(ExplanationFileTest, ReviewWithoutMessagesSaysSo) {
   ReviewMessages();
   ASSERT_EQ(platform_.RequestsOfKind("info").size(), 1u);
-  EXPECT_EQ(platform_.RequestsOfKind("info")[0].text, "Berechnung erfolgreich ohne Fehlermeldungen");
+  EXPECT_EQ(platform_.RequestsOfKind("info")[0].text,
+            "Berechnung erfolgreich ohne Fehlermeldungen");
 }
 
 }  // namespace

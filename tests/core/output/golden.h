@@ -1,8 +1,9 @@
 #pragma once
 
 // Golden files of the printout tests. Goldens are stored as readable UTF-8 with LF line ends:
-// OEM output is converted from code page 850 first, and the test's temporary folder is written
-// as "<tmp>/". RG4_UPDATE_GOLDEN=1 rewrites them from the current output.
+// OEM output is converted from code page 850 first, and the test's temporary folder (or the
+// folder the printout is delivered to) is written as "<tmp>/". RG4_UPDATE_GOLDEN=1 rewrites them
+// from the current output.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

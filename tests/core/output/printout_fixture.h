@@ -120,6 +120,8 @@ class PrintoutTest : public testing::Test {
   // A data file name whose tab-separated copy lands in the test's own folder.
   void UseWorkFolderName() { Shell().CurrentFileName = (root_ / "work" / "case").string(); }
   std::string Tmp() const { return (root_ / "tmp").string() + "/"; }
+  // The process's private work folder beneath Tmp(), where the fixed-name work files go.
+  std::string Work() const { return WorkFolder(); }
   std::string Read(const fs::path& p) const {
     return ReadWholeFile(p.string(), 1 << 22).value_or("<missing>");
   }

@@ -89,7 +89,9 @@ TEST_P(ResultPrintoutGolden, MatchesGolden) {
   ASSERT_FALSE(Shell().Cancelled);
   if (tab) {
     // The delivered file is the display-text copy named after the data file.
-    ExpectGolden(c.golden, Normalized(Read(root_ / "work" / "case.txt"), Tmp(), false));
+    // Its header names that file, which is written as "<tmp>/case.txt".
+    ExpectGolden(c.golden, Normalized(Read(root_ / "work" / "case.txt"),
+                                      (root_ / "work").string() + "/", false));
   } else {
     ExpectGolden(c.golden, Normalized(TextOut().content, Tmp(), true));
   }

@@ -41,7 +41,7 @@ TEST_F(ShowMessagesTest, MessagePageWithHeaderAndExplanationsInTheViewer) {
   AddMessage("Warnung: gf > 85 %!");
   ShowMessages();
   ASSERT_EQ(platform_.RequestsOfKind("viewer").size(), 1u);
-  const std::string page = Read(Tmp() + "outwin.txt");
+  const std::string page = Read(Work() + "outwin.txt");
   EXPECT_NE(page.find("*    RG4 V1.0"), std::string::npos);
   EXPECT_NE(page.find("Bl. 1/ 1  *"), std::string::npos);
   EXPECT_NE(page.find("*    Error Messages"), std::string::npos);

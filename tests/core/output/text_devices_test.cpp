@@ -43,13 +43,13 @@ class TextDeviceTest : public PrintoutTest {
 TEST_F(TextDeviceTest, ScreenShowsDisplayCopyInViewerAndRemovesTheTemporaryFile) {
   Print(DeviceScreen);
   ASSERT_FALSE(Shell().Cancelled);
-  EXPECT_EQ(TextOut().fileName, Tmp() + "$OUT1.TMP");
+  EXPECT_EQ(TextOut().fileName, Work() + "$OUT1.TMP");
   const auto viewer = platform_.RequestsOfKind("viewer");
   ASSERT_EQ(viewer.size(), 1u);
-  EXPECT_EQ(viewer[0].text, Tmp() + "outwin.txt");
-  const std::string copy = Read(Tmp() + "outwin.txt");
+  EXPECT_EQ(viewer[0].text, Work() + "outwin.txt");
+  const std::string copy = Read(Work() + "outwin.txt");
   EXPECT_NE(copy.find("Nutf\xC3\xBCllung"), std::string::npos);  // display text (UTF-8)
-  EXPECT_FALSE(fs::exists(Tmp() + "$OUT1.TMP"));
+  EXPECT_FALSE(fs::exists(Work() + "$OUT1.TMP"));
 }
 
 TEST_F(TextDeviceTest, TextPrinterHandsTheRawBytesToTheQueueWithoutAShell) {
@@ -68,9 +68,9 @@ TEST_F(TextDeviceTest, TextPrinterHandsTheRawBytesToTheQueueWithoutAShell) {
   const auto programs = platform_.RequestsOfKind("program");
   ASSERT_EQ(programs.size(), 1u);
   EXPECT_EQ(programs[0].text, "lp");
-  const std::vector<std::string> args{"-d", "werkstatt", "-o", "raw", Tmp() + "LPT2"};
+  const std::vector<std::string> args{"-d", "werkstatt", "-o", "raw", Work() + "LPT2"};
   EXPECT_EQ(programs[0].details, args);
-  const std::string file = Read(Tmp() + "LPT2");
+  const std::string file = Read(Work() + "LPT2");
   EXPECT_EQ(file.rfind("\x1B"
                        "E       ****",
                        0),
@@ -94,8 +94,8 @@ TEST_F(TextDeviceTest, SystemPrinterPrintsTheOemFileAndRemovesIt) {
   Print(DeviceSystemPrinter);
   const auto prints = platform_.RequestsOfKind("print");
   ASSERT_EQ(prints.size(), 1u);
-  EXPECT_EQ(prints[0].text, Tmp() + "$OUT1.TMP");
-  EXPECT_FALSE(fs::exists(Tmp() + "$OUT1.TMP"));
+  EXPECT_EQ(prints[0].text, Work() + "$OUT1.TMP");
+  EXPECT_FALSE(fs::exists(Work() + "$OUT1.TMP"));
 }
 
 TEST_F(TextDeviceTest, TextProgramGetsTheDisplayCopyAsItsOneArgument) {
@@ -104,7 +104,7 @@ TEST_F(TextDeviceTest, TextProgramGetsTheDisplayCopyAsItsOneArgument) {
   const auto programs = platform_.RequestsOfKind("program");
   ASSERT_EQ(programs.size(), 1u);
   EXPECT_EQ(programs[0].text, Config().TextProgram);
-  EXPECT_EQ(programs[0].details, std::vector<std::string>{Tmp() + "outwin.txt"});
+  EXPECT_EQ(programs[0].details, std::vector<std::string>{Work() + "outwin.txt"});
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -116,8 +116,8 @@ TEST_F(TextDeviceTest, MissingProgramsAreReportedAndTheOutputStays) {
   };
   const std::string missing = Tmp() + "nirgends/prog";
   const Case cases[] = {
-      {DeviceTextProgram, &Config().TextProgram, Tmp() + "$OUT1.TMP"},
-      {DeviceHtml, &Config().HtmlBrowser, Tmp() + "rg4.htm"},
+      {DeviceTextProgram, &Config().TextProgram, Work() + "$OUT1.TMP"},
+      {DeviceHtml, &Config().HtmlBrowser, Work() + "rg4.htm"},
   };
   for (const auto& c : cases) {
     platform_.Clear();
@@ -145,8 +145,8 @@ TEST_F(TextDeviceTest, BrowserOpensTheHtmlFileByName) {
   const auto programs = platform_.RequestsOfKind("program");
   ASSERT_EQ(programs.size(), 1u);
   EXPECT_EQ(programs[0].text, "sh");
-  EXPECT_EQ(programs[0].details, std::vector<std::string>{Tmp() + "rg4.htm"});
-  const std::string html = Read(Tmp() + "rg4.htm");
+  EXPECT_EQ(programs[0].details, std::vector<std::string>{Work() + "rg4.htm"});
+  const std::string html = Read(Work() + "rg4.htm");
   EXPECT_NE(html.find("Nutf\xC3\xBCllung"), std::string::npos);  // written as display text
 }
 
@@ -162,7 +162,7 @@ TEST_F(TextDeviceTest, FileDeviceAsksForNameAddsExtensionAndChecksOverwrite) {
   ASSERT_EQ(confirm.size(), 1u);
   EXPECT_NE(confirm[0].text.find("existiert bereits"), std::string::npos);
   EXPECT_NE(Read(chosen + ".txt").find("Nutf\x81llung"), std::string::npos);  // OEM file
-  EXPECT_NE(Read(Tmp() + "outwin.txt").find("Nutf\xC3\xBCllung"), std::string::npos);
+  EXPECT_NE(Read(Work() + "outwin.txt").find("Nutf\xC3\xBCllung"), std::string::npos);
 }
 
 TEST_F(TextDeviceTest, RefusedOverwriteOrCancelledChoiceWritesNothing) {
@@ -201,17 +201,17 @@ TEST_F(TextDeviceTest, TabFileCountsItsCopies) {
   Print(DeviceTabFile);
   Print(DeviceTabFile);
   EXPECT_EQ(SpreadsheetCounter(), 2);
-  EXPECT_TRUE(fs::exists(Tmp() + "$$1.txt"));
-  EXPECT_TRUE(fs::exists(Tmp() + "$$2.txt"));
-  EXPECT_EQ(Read(Tmp() + "$$2.txt").rfind("RG4 O-Ring-Berechnung V1.0\t05.03.2012\t9:05\r\n", 0),
+  EXPECT_TRUE(fs::exists(Work() + "$$1.txt"));
+  EXPECT_TRUE(fs::exists(Work() + "$$2.txt"));
+  EXPECT_EQ(Read(Work() + "$$2.txt").rfind("RG4 O-Ring-Berechnung V1.0\t05.03.2012\t9:05\r\n", 0),
             0u);
 }
 
 TEST_F(TextDeviceTest, DosFileIsKeptWithDisplayCopy) {
   Print(DeviceDosFile);
-  EXPECT_EQ(TextOut().fileName, Tmp() + "OUTDOS.TXT");
-  EXPECT_NE(Read(Tmp() + "OUTDOS.TXT").find("Nutf\x81llung"), std::string::npos);
-  EXPECT_NE(Read(Tmp() + "outwin.txt").find("Nutf\xC3\xBCllung"), std::string::npos);
+  EXPECT_EQ(TextOut().fileName, Work() + "OUTDOS.TXT");
+  EXPECT_NE(Read(Work() + "OUTDOS.TXT").find("Nutf\x81llung"), std::string::npos);
+  EXPECT_NE(Read(Work() + "outwin.txt").find("Nutf\xC3\xBCllung"), std::string::npos);
 }
 
 TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
@@ -236,7 +236,7 @@ TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
     ASSERT_EQ(Errors().size(), 1u) << c.path;
     EXPECT_EQ(Errors()[0].text, c.message);
     EXPECT_EQ(TextOut().lastError, c.message);
-    EXPECT_FALSE(fs::exists(Tmp() + "outwin.txt"));
+    EXPECT_FALSE(fs::exists(Work() + "outwin.txt"));
   }
 }
 

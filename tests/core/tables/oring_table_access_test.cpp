@@ -53,7 +53,7 @@ TEST_F(ORingTableAccessTest, FindInCrossSectionTableTakesTheGrooveOver) {
   EXPECT_DOUBLE_EQ(s.h.nom, 1.30);
   EXPECT_DOUBLE_EQ(s.b4.nom, 2.60);
   EXPECT_DOUBLE_EQ(s.r1.nom, 0.30);
-  EXPECT_TRUE(std::filesystem::exists(temp_.File("oringcs.ndx")));
+  EXPECT_TRUE(std::filesystem::exists(WorkFilePath("oringcs.ndx")));
   EXPECT_TRUE(p_.Requests().empty()) << "the lookup is silent";
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/base/shell_state.h"
+#include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/output/messages.h"
 #include "core/tables/table_open.h"
@@ -62,7 +66,7 @@ TEST_F(TableOpenTest, ReadOnlyTableIsCopiedToTheTemporaryFolder) {
   const std::string before = ReadBytes(original);
   fs::permissions(original, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ASSERT_TRUE(OpenTableByName(t_, "oring"));
-  EXPECT_EQ(t_.Path(), temp_.File("oring.dbf"));
+  EXPECT_EQ(t_.Path(), WorkFilePath("oring.dbf")) << "the process's own copy";
   EXPECT_FALSE(t_.IsReadOnly());
   t_.Go(1);
   t_.SetCField("CODE", "COPY");
@@ -70,17 +74,51 @@ TEST_F(TableOpenTest, ReadOnlyTableIsCopiedToTheTemporaryFolder) {
   t_.Close();
   EXPECT_EQ(ReadBytes(original), before);
   DbfTable copy;
-  ASSERT_TRUE(copy.Open(temp_.File("oring.dbf")));
+  ASSERT_TRUE(copy.Open(WorkFilePath("oring.dbf")));
   copy.Go(1);
   EXPECT_EQ(copy.GetF(1), "COPY");
 }
 
 TEST_F(TableOpenTest, FailedWriteCheckUsesACopy) {
-  // A folder in the way of the test file fails the write check for every user, root included.
-  fs::create_directory(dbf_.path() + "tables/TEST.$$$");
+  // A table folder the user may not write: as root that takes another user, so the opening
+  // runs in a child process that gave up root.
+  const std::string tables = dbf_.path() + "tables";
+  fs::permissions(tables, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  const auto opensACopy = [&] {
+    DbfTable t;
+    return OpenTableByName(t, "oring") && t.Path() == WorkFilePath("oring.dbf") && !t.IsReadOnly();
+  };
+  if (::geteuid() != 0) {
+    fs::permissions(tables, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(opensACopy());
+    return;
+  }
+  for (const std::string& folder : {fs::temp_directory_path().string(), dbf_.path(), temp_.path()})
+    fs::permissions(folder, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+  fs::permissions(temp_.path(), fs::perms::all | fs::perms::sticky_bit);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && opensACopy();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(TableOpenTest, ThingsPlantedUnderTheTestFileNameAreNeverTouched) {
+  const std::string tables = dbf_.path() + "tables/";
+  const std::string victim = temp_.File("victim.txt");
+  table_test::WriteBytes(victim, "keep");
+  fs::create_symlink(victim, tables + "TEST.$$$");
   ASSERT_TRUE(OpenTableByName(t_, "oring"));
-  EXPECT_EQ(t_.Path(), temp_.File("oring.dbf"));
-  EXPECT_FALSE(t_.IsReadOnly());
+  EXPECT_EQ(t_.Path(), tables + "oring.dbf") << "the folder is writable: the table itself";
+  EXPECT_EQ(ReadBytes(victim), "keep");
+  EXPECT_TRUE(fs::is_symlink(tables + "TEST.$$$"));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(tables)) ++entries;
+  EXPECT_EQ(entries, 2u) << "no test file left behind";
 }
 
 TEST_F(TableOpenTest, CopyThatCannotBeMadeIsReported) {

@@ -96,7 +96,7 @@ TEST_F(TableOpsTest, SearchAsksSearchesAndSearchesOn) {
 TEST_F(TableOpsTest, SortByColumnKeepsTheCurrentRecord) {
   t_.Go(4);
   ASSERT_TRUE(SortByColumn(t_, 3));
-  EXPECT_TRUE(std::filesystem::exists(dir_.File("$tlvtemp.ndx")));
+  EXPECT_TRUE(std::filesystem::exists(WorkFilePath("$tlvtemp.ndx")));
   EXPECT_EQ(t_.RecNo(), 4);
   EXPECT_EQ(Order(t_), (std::vector<long>{5, 3, 2, 1, 4}));  // Chloropren .. Silikon
   EXPECT_FALSE(SortByColumn(t_, 4));                         // a logical field cannot be indexed
