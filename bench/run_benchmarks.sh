@@ -7,4 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ -x "$build/bench/rg4_bench" ]; then
   "$build/bench/rg4_bench" --benchmark_min_time=0.2
 fi
+if [ -x "$build/bench/rg4_gui_bench" ]; then
+  "$build/bench/rg4_gui_bench" --benchmark_min_time=0.2
+fi
 "$here/startup_timing.sh" "$build"

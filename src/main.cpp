@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/app/command_line.h"
-#include "core/base/shell_state.h"
 #include "core/app/startup.h"
+#include "core/base/shell_state.h"
 #include "core/console_platform.h"
 
 namespace {
@@ -44,12 +44,33 @@ int RunBatch(const std::vector<std::string>& args) {
   return outcome.exitCode;
 }
 
+// Replaces this process by the interface program with the same arguments.
+int StartInterfaceProgram(int argc, char** argv) {
+  const std::string gui = InterfaceProgramPath(argv[0]);
+  std::vector<char*> gui_argv;
+  gui_argv.push_back(const_cast<char*>(gui.c_str()));
+  for (int i = 1; i < argc; ++i) gui_argv.push_back(argv[i]);
+  gui_argv.push_back(nullptr);
+  ::execv(gui.c_str(), gui_argv.data());
+  std::fprintf(stderr, "wrg4: cannot start %s\n", gui.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
   std::vector<std::string> args(argv + 1, argv + argc);
   const rg4::CommandLineJob job = rg4::ClassifyCommandLine(args);
+  // The PDF pages are painted with the interface library: the interface program runs the job
+  // on Qt's offscreen platform, with or without a display.
+  if (job.kind == rg4::JobKind::Pdf) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The error output of a batch job carries its own messages, not the library's notes about
+    // the desktop session it does not use.
+    ::setenv("QT_LOGGING_RULES", "default.warning=false", 0);
+    return StartInterfaceProgram(argc, argv);
+  }
   // With a display, the help screen and the extension error are shown as windows by the
   // interface program; without one they go to the terminal.
   const bool windowJob =
@@ -63,12 +84,5 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
-  const std::string gui = InterfaceProgramPath(argv[0]);
-  std::vector<char*> gui_argv;
-  gui_argv.push_back(const_cast<char*>(gui.c_str()));
-  for (int i = 1; i < argc; ++i) gui_argv.push_back(argv[i]);
-  gui_argv.push_back(nullptr);
-  ::execv(gui.c_str(), gui_argv.data());
-  std::fprintf(stderr, "wrg4: cannot start %s\n", gui.c_str());
-  return 1;
+  return StartInterfaceProgram(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/base/shell_state.h"
+#include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "gui/qt_text.h"
 
@@ -18,10 +19,6 @@ using rg4::DisplayCode;
 namespace gw = rg4::gw;
 
 constexpr double kPi = 3.14159265358979323846;
-
-QPoint Map(double x, double y) {
-  return {gw::MapX(x), gw::MapY(y)};
-}
 
 // Degrees (counter-clockwise, screen y downwards) of the ray from centre c to p.
 double ScreenAngle(QPointF c, QPointF p) {
@@ -91,6 +88,21 @@ void DisplayReplay::Begin(const Options& options) {
   gw::Window().TheLineWidth = 1;
 }
 
+QPoint DisplayReplay::Map(double x, double y) const {
+  if (options_.printing) return {rg4::PrintX(x, options_.page), rg4::PrintY(y, options_.page)};
+  return {gw::MapX(x), gw::MapY(y)};
+}
+
+// The frame around the world window on the printed page, in palette colour 11 on colour
+// screens.
+void DisplayReplay::DrawBorder(QPainter& painter) {
+  const auto& w = gw::Window();
+  QPen pen(rg4::Config().ColorGraphics ? PaletteColor(11) : QColor(Qt::black));
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(Map(w.xMin, w.yMax), Map(w.xMax, w.yMin)));
+}
+
 void DisplayReplay::Apply(QPainter& painter) const {
   QPen pen(penColor_);
   pen.setStyle(penStyle_);
@@ -140,8 +152,10 @@ void DisplayReplay::SetWindowFromEntry(const rg4::DisplayItem& item) {
 void DisplayReplay::DrawText(QPainter& painter, double x, double y, std::string_view text) {
   const auto& w = gw::Window();
   const auto& c = rg4::Config();
-  const int heightPx = gw::Rnd(w.scaleY * textHeight_);
-  const int widthPx = gw::Rnd(w.scaleX * textWidth_);
+  const int heightPx = options_.printing ? rg4::PrintTextHeight(textHeight_, options_.page)
+                                         : gw::Rnd(w.scaleY * textHeight_);
+  const int widthPx = options_.printing ? rg4::PrintTextWidth(textWidth_, options_.page)
+                                        : gw::Rnd(w.scaleX * textWidth_);
   if (heightPx <= 0) return;
 
   QColor color = textColor_;
@@ -187,6 +201,7 @@ void DisplayReplay::DrawText(QPainter& painter, double x, double y, std::string_
 bool DisplayReplay::Run(const rg4::DisplayList& list, std::size_t from, std::size_t to,
                         QPainter& painter) {
   if (stopped_) return false;
+  if (options_.printing && from == 0 && rg4::DrawBorder()) DrawBorder(painter);
   Apply(painter);
   to = std::min(to, list.Size());
   for (std::size_t i = from; i < to; ++i) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/graphics/display_list.h"
+#include "core/print/print_layout.h"
 
 class QPainter;
 
@@ -22,7 +23,11 @@ QColor RgbNumberColor(int rgb);
 class DisplayReplay {
  public:
   struct Options {
-    bool printing = false;  // replay for the printer: PrintColorMode decides about colours
+    // Replay for the printer: points and text sizes through the print mapping onto a page of
+    // page pixels, pen widths × 4, PrintColorMode decides about colours, and DrawBorder frames
+    // the world window.
+    bool printing = false;
+    rg4::PrintPage page;
   };
 
   // The start state of a repaint: text height and width 3.5, angle 0, pen width 1; colour and
@@ -34,6 +39,8 @@ class DisplayReplay {
   bool Stopped() const { return stopped_; }
 
  private:
+  QPoint Map(double x, double y) const;
+  void DrawBorder(QPainter& painter);
   void Apply(QPainter& painter) const;
   void SetColorNumber(int n);
   void SetWindowFromEntry(const rg4::DisplayItem& item);

@@ -7,12 +7,14 @@
 
 #include "core/app/command_line.h"
 #include "core/app/commands.h"
+#include "core/app/pdf_job.h"
 #include "core/app/startup.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
+#include "core/console_platform.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/help_picture.h"
@@ -20,6 +22,7 @@
 #include "core/output/messages.h"
 #include "core/platform.h"
 #include "core/tables/table_browser.h"
+#include "gui/case_pdf.h"
 #include "gui/dialogs/qt_input_dialogs.h"
 #include "gui/help_picture_form.h"
 #include "gui/main_window.h"
@@ -55,6 +58,18 @@ void DrawStartPicture() {
   rg4::gw::ClearViewPort();
 }
 
+// "/PDF": the job runs without a window; its messages go to the error output.
+int RunPdfBatch(const std::vector<std::string>& args) {
+  rg4::ConsolePlatform console;
+  rg4::SetPlatform(&console);
+  rg4::SetPdfWriter(rg4gui::WriteCasePdf);
+  rg4::InitializeProgram(args);
+  const rg4::StartupOutcome outcome = rg4::RunStartupSequence();
+  rg4::SetPdfWriter({});
+  rg4::SetPlatform(nullptr);
+  return outcome.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,14 +80,16 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       QIcon::fromTheme("rg4", QIcon(QStringLiteral(RG4_SOURCE_DATA_DIR "/icons/rg4.svg"))));
 
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  if (rg4::ClassifyCommandLine(args).kind == rg4::JobKind::Pdf) return RunPdfBatch(args);
+
   rg4gui::QtPlatform platform;
   rg4::SetPlatform(&platform);
   rg4gui::InstallQtInputDialogs();
   TakeScreenSize();
 
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-
+  rg4::SetPdfWriter(rg4gui::WriteCasePdf);
   rg4gui::Thh window;
   platform.SetParentWindow(&window);
   platform.SetGraphicsWindow(&window);

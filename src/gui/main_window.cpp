@@ -5,16 +5,19 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 
 #include "core/app/commands.h"
 #include "core/app/demo.h"
 #include "core/app/input_sequence.h"
+#include "core/app/pdf_job.h"
 #include "core/app/recent_files.h"
 #include "core/app/startup.h"
 #include "core/base/shell_state.h"
 #include "core/config/languages.h"
 #include "core/graphics/show_drawing.h"
 #include "core/help/help_picture_browser.h"
+#include "gui/dialogs/TForm_printconf.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/qt_text.h"
 
@@ -75,9 +78,14 @@ void Thh::BuildFileMenu() {
   AddItem(file, "mi_FileSave", rg4::SaveCommand)->setShortcut(QKeySequence("Ctrl+S"));
   AddItem(file, "mi_FileSaveAs", rg4::SaveAsCommand);
   file->addSeparator();
-  AddItem(file, "mi_fileprint", [] {
-    rg4::ReportNotAvailable("Drucken der Grafik");
+  AddItem(file, "mi_fileprint", [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    // The print mapping places the picture on the whole sheet.
+    printer.setFullPage(true);
+    TForm_printconf form(printer, this);
+    form.exec();
   })->setShortcut(QKeySequence("Ctrl+P"));
+  AddItem(file, "mi_filePdf", rg4::PdfCommand)->setText("PDF...");
   file->addSeparator();
   AddItem(file, "mi_fileConfig", [this] { RunSettingsDialog(this); });
   file->addSeparator();

@@ -142,12 +142,7 @@ bool QtPlatform::OpenUrl(const std::string& url) {
 }
 
 bool QtPlatform::PrintTextFile(const std::string& path) {
-  QFile in(Q(path));
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  // The output files hold OEM text.
-  const QString text = Q(rg4::Cp850ToUtf8(std::string_view(bytes.constData(), bytes.size())));
-  return PrintTextWithDialog(Parent(), text, OemQ(rg4::ProgramId));
+  return rg4gui::PrintTextFile(Parent(), path);
 }
 
 rg4::ExplanationEdit QtPlatform::ShowExplanation(const std::string& message,

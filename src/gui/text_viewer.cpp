@@ -77,15 +77,9 @@ TForm_showtextfile::TForm_showtextfile(QWidget* parent, const QString& filename,
 }
 
 void TForm_showtextfile::PrintText() {
-  QString text = memo_->toPlainText();
-  if (!temptextfilename_.isEmpty()) {
-    QFile in(temptextfilename_);
-    if (in.open(QIODevice::ReadOnly)) {
-      const QByteArray bytes = in.readAll();
-      text = Q(rg4::Cp850ToUtf8(std::string_view(bytes.constData(), bytes.size())));
-    }
-  }
-  PrintTextWithDialog(this, text, windowTitle());
+  // The engine's OEM file, which keeps the page breaks; the shown copy when there is none.
+  const QString file = temptextfilename_.isEmpty() ? filename_ : temptextfilename_;
+  PrintTextFile(this, S(file));
 }
 
 void TForm_showtextfile::ExportToTextProgram() {

@@ -41,8 +41,8 @@ TEST_F(MainWindow, MenusHoldTheirItemsInOrder) {
   const Case cases[] = {
       {"mi_file",
        {"mi_fileNew", "mi_fileOpen", "mi_fileopentable", "mi_FileSave", "mi_FileSaveAs",
-        "mi_fileprint", "mi_fileConfig", "mi_file1", "mi_file2", "mi_file3", "mi_file4",
-        "mi_fileexit"}},
+        "mi_fileprint", "mi_filePdf", "mi_fileConfig", "mi_file1", "mi_file2", "mi_file3",
+        "mi_file4", "mi_fileexit"}},
       {"mi_Edit", {"mi_EditText", "mi_editanwendung", "mi_editauslegung", "mi_editnachrechnung"}},
       {"mi_View",
        {"mi_Viewausdruck", "mi_viewquick", "mi_viewtabelle", "mi_viewZeichnung", "mi_viewquick3",

@@ -9,6 +9,8 @@
 
 #include "../core/util/scratch_folder.h"
 #include "core/config/configuration.h"
+#include "core/headless_platform.h"
+#include "core/platform.h"
 
 namespace rg4gui {
 namespace {
@@ -21,19 +23,21 @@ int PdfPages(const std::string& path) {
   return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
-TEST(TextPrinting, FormFeedsAndFullPagesStartNewPages) {
+TEST(TextPrinting, FormFeedLinesStartNewSheetsWithinTheRange) {
   struct Case {
     const char* label;
-    QString text;
+    std::string text;
+    int from, to;
     int pages;
   };
-  QString longText;
-  for (int i = 0; i < 150; ++i) longText += QString("Zeile %1\n").arg(i);
+  std::string longText;
+  for (int i = 0; i < 150; ++i) longText += "Zeile " + std::to_string(i) + "\n";
   const Case cases[] = {
-      {"one page", "Kopf\nZeile\n", 1},
-      {"two form feeds", "Seite 1\n\fSeite 2\n\fSeite 3\n", 3},
-      {"a closing form feed adds no empty page", "Seite 1\n\fSeite 2\n\f", 2},
-      {"a long text runs on", longText, 3},
+      {"one page", "Kopf\nZeile\n", 1, 1, 1},
+      {"two form feeds", "Seite 1\n\f\nSeite 2\n\f\nSeite 3\n", 1, 3, 3},
+      {"a closing form feed adds no empty page", "Seite 1\n\f\nSeite 2\n\f\n", 1, 2, 2},
+      {"a later range starts on the first sheet", "Seite 1\n\f\nSeite 2\n\f\n", 2, 2, 1},
+      {"a long page runs off its sheet", longText, 1, 1, 1},
   };
   rg4::test::ScratchFolder folder;
   rg4::Config().PrintFontSize = 10;
@@ -44,10 +48,34 @@ TEST(TextPrinting, FormFeedsAndFullPagesStartNewPages) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const int pages = PrintTextOn(printer, c.text, PrintFont());
+    const int pages = PrintTextOn(printer, c.text, c.from, c.to);
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(PdfPages(pdf), c.pages);
   }
+}
+
+TEST(TextPrinting, MissingFileIsReportedAndNothingPrinted) {
+  rg4::HeadlessPlatform platform;
+  rg4::SetPlatform(&platform);
+  EXPECT_FALSE(PrintTextFile(nullptr, "/nonexistent/rg4.txt"));
+  ASSERT_EQ(platform.Requests().size(), 1u);
+  EXPECT_EQ(platform.Requests()[0].text, "/nonexistent/rg4.txt not found !");
+  rg4::SetPlatform(nullptr);
+}
+
+TEST(TextPrinting, DialogOffersThePagesOfTheFileAndCancelPrintsNothing) {
+  rg4::test::ScratchFolder folder;
+  const std::string file = folder.Write("t.txt", "a\n\f\nb\n\f\n");
+  int offeredFrom = -1, offeredTo = -1;
+  SetPrintDialogHook([&](QPrinter& printer) {
+    offeredFrom = printer.fromPage();
+    offeredTo = printer.toPage();
+    return false;
+  });
+  EXPECT_FALSE(PrintTextFile(nullptr, file));
+  SetPrintDialogHook({});
+  EXPECT_EQ(offeredFrom, 1);
+  EXPECT_EQ(offeredTo, 2);
 }
 
 TEST(TextPrinting, PrintFontFollowsTheConfiguration) {

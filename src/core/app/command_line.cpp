@@ -5,6 +5,19 @@
 
 namespace rg4 {
 
+namespace {
+
+// The j of "/PDF:j" from what follows "/PDF": 0 when nothing follows, -1 unless ":" and digits.
+int ParsePdfView(const std::string& rest) {
+  if (rest.empty()) return 0;
+  if (rest.size() < 2 || rest.size() > 4 || rest[0] != ':') return -1;
+  for (std::size_t i = 1; i < rest.size(); ++i)
+    if (rest[i] < '0' || rest[i] > '9') return -1;
+  return std::stoi(rest.substr(1));
+}
+
+}  // namespace
+
 CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
   CommandLineJob job;
   if (args.empty()) return job;
@@ -28,6 +41,9 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
   } else if (UpperAscii(p2.substr(0, 5)) == "/STAT") {
     job.kind = JobKind::Statistics;
     job.statSpec = p2.substr(5);
+  } else if (UpperAscii(p2.substr(0, 4)) == "/PDF") {
+    job.kind = JobKind::Pdf;
+    job.pdfView = ParsePdfView(p2.substr(4));
   } else if (p1.find('.') == std::string::npos) {
     job.kind = JobKind::MissingExtension;
   } else {
@@ -38,8 +54,8 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
 
 bool IsBatchJob(const CommandLineJob& job) {
   return job.kind == JobKind::Help || job.kind == JobKind::TextPrintout ||
-         job.kind == JobKind::Cad || job.kind == JobKind::MissingExtension ||
-         job.kind == JobKind::Statistics;
+         job.kind == JobKind::Cad || job.kind == JobKind::Pdf ||
+         job.kind == JobKind::MissingExtension || job.kind == JobKind::Statistics;
 }
 
 std::vector<std::string> HelpScreenLines() {
@@ -59,7 +75,7 @@ std::vector<std::string> HelpScreenLines() {
       "",
       "/NOGOUI  -> No GUI, exit on fatal error",
       "",
-      "",
+      "/PDF:j   -> PDF file (printout, drawing j)",
       "",
       "/?       -> Help",
       "",

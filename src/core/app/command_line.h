@@ -12,6 +12,7 @@ enum class JobKind {
   Demo,               // "DEMO" in any case
   TextPrintout,       // file "/I": printout to <bare name>.txt
   Cad,                // file "/CADi:j": drawing j in format i
+  Pdf,                // file "/PDF" or "/PDF:j": printout and drawing j as <bare name>.pdf
   InteractiveNoLoad,  // file "/E" or "/G": interactive, the file is not loaded
   LoadInteractive,    // file with a point: load it and start interactively
   MissingExtension,   // file without a point: the extension must be given
@@ -23,13 +24,15 @@ struct CommandLineJob {
   std::string file;      // P1 where a file is named
   int cadFormat = 0;     // i of "/CADi:j"
   int cadView = 0;       // j of "/CADi:j"
+  int pdfView = 0;       // j of "/PDF:j"; 0 without j, -1 when j is no number
   std::string statSpec;  // what follows "/STAT"
 };
 
 // Classifies the arguments (without the program name) as the start-up evaluates them.
 CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args);
 
-// True for the jobs that end the process without showing the main window.
+// True for the jobs that end the process without showing the main window. The PDF job is one,
+// but it runs in the interface program (without a window).
 bool IsBatchJob(const CommandLineJob& job);
 
 // The 21 lines of the command-line help screen.

@@ -13,6 +13,7 @@
 #include "core/output/messages.h"
 #include "core/output/text_output.h"
 #include "core/platform.h"
+#include "core/print/print_settings.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_tables.h"
 #include "core/util/format.h"
@@ -31,6 +32,7 @@ void ResetProcessState() {
   ResetCadState();
   gw::ResetGraphicsWindow();
   ResetHpglState();
+  ResetPrintState();
   ResetDrawingState();
   ResetLanguageTables();
   SetInputDialogs(nullptr);

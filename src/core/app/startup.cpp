@@ -6,6 +6,7 @@
 #include "core/app/batch_jobs.h"
 #include "core/app/command_line.h"
 #include "core/app/data_file.h"
+#include "core/app/pdf_job.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
@@ -107,6 +108,13 @@ StartupOutcome RunStartupSequence() {
       if (shell.Cancelled) return Exit(1);
       shell.CurrentFileName = BareName(job.file);
       return Exit(RunStatisticsJob(job.statSpec));
+    }
+    case JobKind::Pdf: {
+      shell.CurrentFileName = job.file;
+      LoadDataFile(job.file);
+      if (shell.Cancelled) return Exit(1);
+      shell.CurrentFileName = BareName(job.file);
+      return Exit(RunPdfJob(job.pdfView));
     }
     case JobKind::MissingExtension:
       ShowError(MissingExtensionText());

@@ -1,0 +1,94 @@
+#include "gui/case_pdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
+#include "core/cad/cad_code.h"
+#include "core/config/configuration.h"
+#include "core/graphics/display_list.h"
+#include "core/graphics/show_drawing.h"
+#include "core/print/print_layout.h"
+#include "core/print/printout_pages.h"
+#include "core/print/text_print_plan.h"
+#include "core/util/atomic_file.h"
+#include "gui/picture_printing.h"
+#include "gui/qt_text.h"
+#include "gui/text_printing.h"
+
+namespace rg4gui {
+
+namespace {
+
+// Printer-like resolution: fine enough for the drawing, coarse enough for small files.
+constexpr int kPdfDotsPerInch = 600;
+
+QPageLayout A4Layout(QPageLayout::Orientation orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 10, 10, 10),
+                     QPageLayout::Millimeter);
+}
+
+// Draws view on the graphics window's list, as the screen would show it unzoomed.
+bool DrawOnList(int view) {
+  rg4::gw::ResetZoom();
+  rg4::Shell().Cancelled = false;
+  rg4::ShowDrawing(static_cast<int>(rg4::CadTarget::Screen), view);
+  return !rg4::Shell().Cancelled && !rg4::TheDisplayList().Empty();
+}
+
+}  // namespace
+
+QByteArray CasePdf(int view) {
+  const auto printout = rg4::PagedResultPrintout();
+  if (!printout) return {};
+  if (!DrawOnList(view)) return {};
+
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(kPdfDotsPerInch);
+  writer.setTitle(Q(rg4::Shell().CurrentFileName));
+  writer.setCreator(OemQ(rg4::ProgramTitle));
+  writer.setPageLayout(A4Layout(QPageLayout::Portrait));
+
+  QPainter painter;
+  if (!painter.begin(&writer)) return {};
+  const int pages = rg4::OfferedPageCount(rg4::CountPageBreaks(*printout));
+  PaintTextPages(painter, writer, *printout, 1, pages);
+
+  // The drawing on a page of its own in the configured orientation, as large as it fits.
+  const bool portrait = rg4::Config().PrintOrientation == 1;
+  writer.setPageLayout(A4Layout(portrait ? QPageLayout::Portrait : QPageLayout::Landscape));
+  writer.newPage();
+  const rg4::PrintPage page{writer.width(), writer.height()};
+  const rg4::PrintLayoutState kept = rg4::PrintLayout();
+  const bool border = rg4::DrawBorder();
+  rg4::PrintLayout() = rg4::FitScreenToPage(page);
+  rg4::DrawBorder() = false;
+  PaintPicture(painter, page);
+  rg4::PrintLayout() = kept;
+  rg4::DrawBorder() = border;
+  painter.end();
+  return bytes;
+}
+
+bool WriteCasePdf(const std::string& path, int view, std::string& error) {
+  const QByteArray bytes = CasePdf(view);
+  if (bytes.isEmpty()) {
+    error = "the printout or drawing " + std::to_string(view) + " could not be made";
+    return false;
+  }
+  const int code = rg4::SaveFileAtomically(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (code != 0) {
+    error = "Datei " + path + " kann nicht geschrieben werden !";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rg4gui
