@@ -5,6 +5,7 @@
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/help/help_numbers.h"
 #include "core/output/text_devices.h"
 #include "core/platform.h"
 #include "core/util/file_tests.h"
@@ -138,7 +139,7 @@ std::string RunPlotAssistant(const std::string& currentLine) {
   const std::string programFile = a.windowsBuild ? "ruvizode" : "vadirar";
 
   for (;;) {
-    SetDialogHelp(2080);
+    SetDialogHelp(help::PlotProgramPath);
     InputText("Programmverzeichnis von " + programFile, 40, a.programFolder);
     if (shell.Cancelled) return {};
     const std::string path = WithSlash(TrimBlanks(a.programFolder)) + programFile;
@@ -147,7 +148,7 @@ std::string RunPlotAssistant(const std::string& currentLine) {
     shell.Cancelled = false;
   }
 
-  SetDialogHelp(2090);
+  SetDialogHelp(help::PlotFormat);
   const char* formats[5] = {"HP-GL Laserjet (HPL)", "Postscript  (PS)", "HP-GL (PLT)",
                             "HP-GL/2  (PL2)", "Aristo  (ART)"};
   for (int i = 0; i < 5; ++i) TextLine(i + 1) = formats[i];
@@ -156,7 +157,7 @@ std::string RunPlotAssistant(const std::string& currentLine) {
   if (shell.Cancelled) return {};
   a.format = format - 1;
 
-  SetDialogHelp(2110);
+  SetDialogHelp(help::PlotInterface);
   TextLine(1) = "seriell";
   TextLine(2) = "parallel";
   TextLine(3) = "Datei";
@@ -165,32 +166,32 @@ std::string RunPlotAssistant(const std::string& currentLine) {
   if (shell.Cancelled) return {};
   a.interface = iface - 1;
   if (a.interface == PlotFile) {
-    SetDialogHelp(2130);
+    SetDialogHelp(help::PlotOutputFile);
     InputText("Name der Ausgabedatei", 30, a.outputName);
   } else {
-    SetDialogHelp(2120);
+    SetDialogHelp(help::PlotPort);
     InputInt(a.interface == PlotSerial ? "COM-Port" : "LPT-Port", a.port, 1, 4);
   }
   if (shell.Cancelled) return {};
 
-  SetDialogHelp(2140);
+  SetDialogHelp(help::PlotScale);
   InputReal("Ma\xE1stab (0=anpassen)", a.scale, 0, 1000);
   if (shell.Cancelled) return {};
-  SetDialogHelp(2145);
+  SetDialogHelp(help::PlotRotate);
   char rotate = 'N';
   AskYesNo("Plot um 90 Grad drehen ?", rotate);
   if (shell.Cancelled) return {};
   a.rotate = rotate == 'J';
-  SetDialogHelp(2150);
+  SetDialogHelp(help::PlotOrigin);
   InputReal("Nullpunktverschiebung in x-Richtung", a.xOrigin, -100000000, 100000000);
   if (shell.Cancelled) return {};
   InputReal("Nullpunktverschiebung in y-Richtung", a.yOrigin, -100000000, 100000000);
   if (shell.Cancelled) return {};
-  SetDialogHelp(2160);
+  SetDialogHelp(help::PlotTextWidth);
   InputReal("Textbreitenfaktor", a.textWidth, 0.1, 10);
   if (shell.Cancelled) return {};
   if (a.format == 1) {
-    SetDialogHelp(2280);
+    SetDialogHelp(help::PlotPostscriptFont);
     InputText("Postscript-Zeichensatz", 28, a.psFont);
     if (shell.Cancelled) return {};
   }

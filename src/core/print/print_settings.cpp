@@ -4,6 +4,7 @@
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/help/help_numbers.h"
 #include "core/print/print_layout.h"
 #include "core/tables/table_browser.h"
 #include "core/tables/table_open.h"
@@ -107,11 +108,11 @@ void ChoosePrintoutSetting(PrintSettingsFields& fields) {
   DbfTable table;
   if (!OpenPrintoutTable(table) || shell.Cancelled) return;
   if (ChosenPrintoutRecord() > 0) GoRecord(table, ChosenPrintoutRecord());
-  SetDialogHelp(1040);
+  SetDialogHelp(help::PrintoutTable);
   BrowseRequest request;
   request.title1 = "Printout";
   request.mode = 2;
-  request.helpNumber = 1040;
+  request.helpNumber = help::PrintoutTable;
   if (BrowseTable(table, request) && !shell.Cancelled) {
     ChosenPrintoutRecord() = table.RecNo();
     FieldsFromPrintoutRecord(table, fields);

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/commands_help.h"
+#include "core/help/help_numbers.h"
+#include "core/help/help_text.h"
 #include "core/base/shell_state.h"
 #include "core/util/format.h"
 #include "gui/dialogs/radio_group.h"
@@ -97,7 +98,7 @@ TForm_printconf::TForm_printconf(QPrinter& printer, QWidget* parent)
 
   connect(ok, &QPushButton::clicked, this, &InputForm::Confirm);
   connect(cancel, &QPushButton::clicked, this, &InputForm::reject);
-  connect(help, &QPushButton::clicked, this, [] { rg4::ShowDialogHelp(1030, 1); });
+  connect(help, &QPushButton::clicked, this, [] { rg4::ShowHelpText(rg4::help::PrintPicture, 1); });
   connect(choosePrinter, &QPushButton::clicked, this, [this] { ChoosePrinter(); });
   connect(db, &QPushButton::clicked, this, [this] {
     rg4::PrintSettingsFields f = Fields();
