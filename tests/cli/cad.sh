@@ -60,5 +60,19 @@ cp "$fixtures/outer_fatal.rg4" .
 grep -q "Fatal" err.txt || fail "fatal case did not print its messages: $(cat err.txt)"
 [ ! -e outer_fatal.dxf ] || fail "fatal case wrote a drawing"
 
+# An output file marked read-only is refused in every format: exit 1, the file untouched, its
+# name in the message (also for root, who could write it anyway).
+for format in 1 2 5; do
+  case $format in 1) ext=dxf ;; 2) ext=igs ;; 5) ext=txt ;; esac
+  rm -f "outer_default.$ext"
+  printf 'keep' > "outer_default.$ext"
+  chmod 444 "outer_default.$ext"
+  "$wrg4" outer_default.rg4 "/CAD$format:1" 2>err.txt; code=$?
+  [ "$code" -eq 1 ] || fail "read-only $ext exit $code"
+  [ "$(cat "outer_default.$ext")" = "keep" ] || fail "read-only $ext was replaced"
+  grep -q "outer_default.$ext" err.txt || fail "read-only $ext: file not named: $(cat err.txt)"
+  rm -f "outer_default.$ext"
+done
+
 [ "$failures" -eq 0 ] && echo "all CAD job checks passed"
 exit "$failures"

@@ -57,5 +57,31 @@ timeout 20 "$wrg4" data/fatal.rg4 /I </dev/null >out.txt 2>err.txt; code=$?
 [ ! -e fatal.txt ] || fail "fatal case wrote a printout"
 grep -q "Fatal  : d4 = 0 !" err.txt || fail "fatal message missing: $(cat err.txt)"
 
+# A printout marked read-only is refused like a CAD file: exit 1, the file untouched, its name in
+# the message (also for root, who could write it anyway).
+printf 'previous printout' > case.txt
+chmod 444 case.txt
+timeout 20 "$wrg4" data/case.rg4 /I </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 1 ] || fail "read-only printout exit $code"
+[ "$(cat case.txt)" = "previous printout" ] || fail "read-only printout was replaced"
+grep -q "case.txt" err.txt || fail "read-only printout: file not named: $(cat err.txt)"
+rm -f case.txt
+
+# What is no regular file is refused at once with its reason, never waited on: a FIFO without a
+# writer, a folder, a device.
+mkfifo data/pipe.rg4
+mkdir data/folder.rg4
+for name in data/pipe.rg4 data/folder.rg4 /dev/zero; do
+  timeout 10 "$wrg4" "$name" /I </dev/null >out.txt 2>err.txt; code=$?
+  [ "$code" -eq 1 ] || fail "$name exit $code (124: it blocked)"
+  grep -q "keine gewöhnliche Datei" err.txt || fail "$name: unclear message: $(cat err.txt)"
+done
+
+# A file over the size limit is called too large, not missing.
+{ cat data/case.rg4; head -c 70000 /dev/zero | tr '\0' ' '; } > data/big.rg4
+timeout 10 "$wrg4" data/big.rg4 /I </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 1 ] || fail "too large file exit $code"
+grep -q "zu groß" err.txt || fail "too large file: unclear message: $(cat err.txt)"
+
 [ "$failures" -eq 0 ] && echo "all printout checks passed"
 exit "$failures"

@@ -5,12 +5,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <filesystem>
 
 #include "../core/util/scratch_folder.h"
+#include "core/app/data_file.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
+#include "core/graphics/display_list.h"
+#include "core/seal/design_state.h"
 #include "gui_test_support.h"
 
 namespace rg4gui {
@@ -202,6 +206,104 @@ TEST_F(MainWindow, CloseAsksToSaveAChangedCase) {
     EXPECT_EQ(std::filesystem::exists(folder / "case.rg4"), c.saved);
     EXPECT_EQ(rg4::Shell().Modified, c.modifiedAfter);
   }
+}
+
+// The overview of the data folder: the row at index is picked, as a click on it would.
+void PickOverviewRow(QWidget* overview, int index) {
+  auto* grid = test::Child<QTableWidget>(overview, "StringGrid1");
+  ASSERT_NE(grid, nullptr);
+  emit grid->cellClicked(index, 0);
+}
+
+std::vector<QString> RowTexts(QWidget* overview, int index) {
+  std::vector<QString> texts;
+  auto* grid = test::Child<QTableWidget>(overview, "StringGrid1");
+  for (int j = 0; grid && j < 11; ++j) texts.push_back(grid->item(index, j)->text());
+  return texts;
+}
+
+// File -> open (table): the picked case is saved back to its own file in the data folder (not
+// into the working folder), and the save question names that file once.
+TEST_F(MainWindow, ACaseFromTheOverviewIsSavedToItsOwnFile) {
+  rg4::test::ScratchFolder data;
+  rg4::Config().TempDir = data.MakeFolder("temp");
+  rg4::DesignState old;
+  old.DrawingName = "old";
+  const std::string path = data.Write("v_inner.rg4", rg4::ComposeDataFile(old));
+  rg4::Shell().CurrentDir = data.path() + "/";
+  rg4::Shell().Modified = false;
+  Thh window;
+  window.show();
+  {
+    ModalScript script;
+    script.Then([](QWidget* overview) { PickOverviewRow(overview, 0); })
+        .Then([](QWidget* overview) { static_cast<QDialog*>(overview)->reject(); });
+    window.Item("mi_fileopentable")->trigger();
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  v_inner.rg4");
+
+  rg4::Design().DrawingName = "new";
+  rg4::Shell().Modified = true;
+  window.Item("mi_FileSave")->trigger();
+  EXPECT_FALSE(rg4::Shell().Modified);
+  EXPECT_NE(rg4::test::ReadBytes(path).find("\r\nnew\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("v_inner.rg4"));
+  std::filesystem::remove("v_inner.rg4");
+
+  rg4::Shell().Modified = true;
+  QString question;
+  ModalScript script;
+  script.Then([&](QWidget* box) {
+    question = static_cast<QMessageBox*>(box)->text();
+    test::Answer(box, QMessageBox::No);
+  });
+  window.close();
+  EXPECT_EQ(question, QString::fromStdString("Datei speichern (" + path + ") ?"));
+}
+
+// A case whose calculation ends fatally: its overview row has no results, and once it is picked
+// the previous case's picture is gone and its fatal messages are shown.
+TEST_F(MainWindow, AFatalCaseLeavesNoStaleResultsOnTheScreen) {
+  rg4::test::ScratchFolder data;
+  rg4::Config().TempDir = data.MakeFolder("temp");
+  rg4::Config().HelpLevel = 1;  // a result picture after every load
+  rg4::DesignState good;
+  data.Write("a.rg4", rg4::ComposeDataFile(good));
+  rg4::DesignState fatal;
+  fatal.d4.nom = 0;
+  data.Write("b.rg4", rg4::ComposeDataFile(fatal));
+  rg4::Shell().CurrentDir = data.path() + "/";
+  rg4::Shell().Modified = false;
+  Thh window;
+  window.show();
+  std::vector<QString> fatalRow;
+  bool pictureOfA = false;
+  QStringList review;
+  ModalScript script;
+  script
+      .Then([&](QWidget* overview) {
+        fatalRow = RowTexts(overview, 1);
+        PickOverviewRow(overview, 0);
+      })
+      .Then([&](QWidget* overview) {
+        pictureOfA = !rg4::TheDisplayList().Empty();
+        PickOverviewRow(overview, 1);
+      })
+      .Then([&](QWidget* messages) {
+        for (auto* b : messages->findChildren<QAbstractButton*>()) review << b->text();
+        static_cast<QDialog*>(messages)->reject();
+      });
+  window.Item("mi_fileopentable")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(fatalRow.size(), 11u);
+  EXPECT_EQ(fatalRow[0], "b.rg4");
+  EXPECT_EQ((std::vector<QString>(fatalRow.begin() + 7, fatalRow.end())),
+            (std::vector<QString>{"", "", "", ""}));
+  EXPECT_TRUE(pictureOfA);
+  EXPECT_TRUE(rg4::TheDisplayList().Empty());
+  EXPECT_TRUE(review.contains("Fatal  : d4 = 0 !")) << review.join("|").toStdString();
+  EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  b.rg4");
 }
 
 TEST_F(MainWindow, CloseWithUnchangedInputsAsksNothing) {

@@ -18,6 +18,7 @@
 #include "core/graphics/display_list.h"
 #include "core/graphics/show_drawing.h"
 #include "core/output/explanations.h"
+#include "core/output/messages.h"
 #include "core/output/result_printout.h"
 #include "core/output/show_messages.h"
 #include "core/output/text_output.h"
@@ -25,6 +26,7 @@
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_tables.h"
+#include "core/util/current_file.h"
 #include "core/util/file_content.h"
 #include "core/util/file_copy.h"
 #include "core/util/file_dialogs.h"
@@ -92,11 +94,8 @@ void AskSaveChanges() {
   }
   if (!shell.Modified) return;
   if (!shell.CurrentFileName.empty()) {
-    const std::string file =
-        shell.LoadedFromCommandLine
-            ? shell.CurrentFileName
-            : NormalizeFolder(shell.CurrentDir) + shell.CurrentFileName + "." + DataFileExt;
-    const bool yes = Confirm("Datei speichern (" + file + ") ?");
+    // The file the save would write, so the question names the real file.
+    const bool yes = Confirm("Datei speichern (" + CurrentDataFilePath() + ") ?");
     if (shell.Cancelled) return;
     if (yes) {
       SaveUnderCurrentName();
@@ -141,8 +140,7 @@ void OpenCommand() {
   if (shell.Cancelled) return;
   LoadDataFile(path);
   if (shell.Cancelled) return;
-  shell.CurrentDir = folder;
-  shell.CurrentFileName = FileBaseName(path);
+  LinkDataFile(path);
   shell.LoadedFromCommandLine = false;
   shell.Modified = false;
   AddRecentFile(shell.CurrentFileName);
@@ -164,8 +162,7 @@ void OpenRecentCommand(int i) {
   }
   LoadDataFile(path);
   if (shell.Cancelled) return;
-  shell.CurrentFileName = FileBaseName(path);
-  shell.CurrentDir = FileFolder(path);
+  LinkDataFile(path);
   shell.LoadedFromCommandLine = false;
   AddRecentFile(shell.CurrentFileName);
   shell.Modified = false;
@@ -186,6 +183,9 @@ std::vector<std::string> DataTableTitles() {
 
 std::vector<std::string> DataTableRow(const std::string& fileName, long long unixTime) {
   const auto& s = Design();
+  // After a fatal calculation the result fields still hold the previous case's values: the row
+  // shows none rather than someone else's.
+  const bool results = !CalcFatal();
   // File names are the file system's own (UTF-8) and are shown as they are.
   return {fileName,
           FileDateText(unixTime),
@@ -194,10 +194,17 @@ std::vector<std::string> DataTableRow(const std::string& fileName, long long uni
           FormatLengthFixed(s.d1.nom, 3, 3),
           FormatLengthFixed(s.d2.nom, 3, 3),
           std::to_string(s.SealingType),
-          Fixed51(s.SqueezePct.min),
-          Fixed51(s.SqueezePct.max),
-          Fixed51(s.GrooveFillPct.min),
-          Fixed51(s.GrooveFillPct.max)};
+          results ? Fixed51(s.SqueezePct.min) : "",
+          results ? Fixed51(s.SqueezePct.max) : "",
+          results ? Fixed51(s.GrooveFillPct.min) : "",
+          results ? Fixed51(s.GrooveFillPct.max) : ""};
+}
+
+std::vector<std::string> UnreadableDataTableRow(const std::string& fileName, long long unixTime) {
+  std::vector<std::string> row(DataTableTitles().size());
+  row[0] = fileName;
+  row[1] = FileDateText(unixTime);
+  return row;
 }
 
 void OpenDataTable() {
@@ -205,7 +212,7 @@ void OpenDataTable() {
   shell.Cancelled = false;
   AskSaveChanges();
   if (shell.Cancelled) return;
-  shell.CurrentFileName.clear();
+  UnlinkDataFile();
   gw::Clear();
 
   ResultTable grid;
@@ -216,9 +223,12 @@ void OpenDataTable() {
     if (shell.Cancelled) break;
     BusyCursor();
     LoadDataFile(file.string());
-    CheckCalculation();
+    const bool loaded = !shell.Cancelled;
     shell.Cancelled = false;
-    grid.rows.push_back(DataTableRow(file.filename().string(), FileTime(file)));
+    // A file that did not load left the state of the file before it: its row shows only what
+    // the folder tells.
+    grid.rows.push_back(loaded ? DataTableRow(file.filename().string(), FileTime(file))
+                               : UnreadableDataTableRow(file.filename().string(), FileTime(file)));
   }
   NormalCursor();
 
@@ -229,11 +239,13 @@ void OpenDataTable() {
     }
     shell.Cancelled = false;
     const auto& row = grid.rows[static_cast<std::size_t>(grid.pickedRow - 1)];
-    const std::string name = row[0];
-    LoadDataFile(NormalizeFolder(shell.CurrentDir) + name);
+    // The file of the row in the listed folder: a later save goes back to it.
+    const std::string path = NormalizeFolder(shell.CurrentDir) + row[0];
+    LoadDataFile(path);
     // A file that does not load never becomes the current file.
     if (shell.Cancelled) break;
-    shell.CurrentFileName = name;
+    LinkDataFile(path);
+    shell.LoadedFromCommandLine = false;
     shell.Modified = false;
     DrawResultGraphic();
   }
@@ -246,6 +258,13 @@ void Recalculate() {
 }
 
 void DrawResultGraphic() {
+  // A case without results must not stay under the previous case's picture: the window is
+  // cleared and the fatal messages are shown instead.
+  if (CalcFatal()) {
+    gw::Clear();
+    ReviewMessages();
+    return;
+  }
   ShowResultGraphic();
 }
 
@@ -268,16 +287,6 @@ bool CloseQuery() {
 
 void FinishProgram() {
   WriteRecentFiles();
-}
-
-std::string CurrentDataFilePath() {
-  const auto& shell = Shell();
-  const std::string& name = shell.CurrentFileName;
-  if (name.empty()) return {};
-  const auto slash = name.rfind('/');
-  const auto point = name.rfind('.');
-  if (point != std::string::npos && (slash == std::string::npos || point > slash)) return name;
-  return NormalizeFolder(shell.CurrentDir) + name + "." + DataFileExt;
 }
 
 bool StartSpreadsheet() {

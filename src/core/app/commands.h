@@ -26,8 +26,11 @@ void NewCommand();
 
 // The overview of every data file of CurrentDir; a picked row is loaded.
 void OpenDataTable();
-// One row of the overview for the case just loaded from fileName (changed at unixTime).
+// One row of the overview for the case just loaded from fileName (changed at unixTime); after a
+// fatal calculation without the result columns.
 std::vector<std::string> DataTableRow(const std::string& fileName, long long unixTime);
+// The row of a file that could not be loaded: its name and date only.
+std::vector<std::string> UnreadableDataTableRow(const std::string& fileName, long long unixTime);
 // The titles of the overview's columns.
 std::vector<std::string> DataTableTitles();
 
@@ -43,8 +46,6 @@ bool CloseQuery();
 // The end of the program: the recent-files file is written.
 void FinishProgram();
 
-// The data file that holds what was last saved for CurrentFileName.
-std::string CurrentDataFilePath();
 // Copies the current data file into the first column of a new spreadsheet and opens it. True on
 // success; the export and import items are enabled then.
 bool StartSpreadsheet();

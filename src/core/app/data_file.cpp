@@ -10,7 +10,9 @@
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
 #include "core/util/file_dialogs.h"
+#include "core/util/file_report.h"
 #include "core/util/format.h"
+#include "core/util/io_code.h"
 
 namespace rg4 {
 
@@ -68,7 +70,9 @@ class LineCursor {
   std::size_t next_ = 5;  // lines 1 to 5 are the header
 };
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRange(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
 
 }  // namespace
 
@@ -154,22 +158,45 @@ bool ParseDataFile(std::string_view content, DesignState& state, std::string& er
 void SaveDataFile(const std::string& name) {
   const std::string path = ChooseDataFile(name);
   if (Shell().Cancelled) return;
-  if (SaveFileAtomically(path, ComposeDataFile(Design())) != 0) {
-    ReportError("file write error: " + path);
+  const int code = SaveFileAtomically(path, ComposeDataFile(Design()));
+  if (code != IoOk) {
+    const char* reason = code == IoWriteError       ? "Diskette/Platte voll: "
+                         : code == IoWriteProtected ? "Datei schreibgesch\x81tzt: "
+                                                    : "file write error: ";
+    ReportPathError(reason, path, "");
     Shell().Cancelled = true;
   }
 }
 
+namespace {
+
+// The end of the message "Datei <path>..." for a data file that could not be read (OEM text).
+std::string ReadProblemText(ReadProblem problem) {
+  switch (problem) {
+    case ReadProblem::NotAFile:
+      return " ist keine gew\x94hnliche Datei (Ordner, Ger\x84t oder FIFO) !";
+    case ReadProblem::TooLarge:
+      return " ist zu gro\xE1 f\x81r eine Berechnungsdatei (mehr als " +
+             std::to_string(MaxDataFileBytes / 1024) + " KB) !";
+    case ReadProblem::ReadError:
+      return ": Lesefehler !";
+    default:
+      return " nicht gefunden oder kein Zugriffsrecht !";
+  }
+}
+
+}  // namespace
+
 void LoadDataFile(const std::string& path) {
-  const auto content = ReadWholeFile(path, MaxDataFileBytes);
-  if (!content) {
-    ReportError("Datei " + TrimBlanks(path) + " nicht gefunden oder kein Zugriffsrecht !");
+  const FileRead read = ReadRegularFile(path, MaxDataFileBytes);
+  if (!read.content) {
+    ReportPathError("Datei ", TrimBlanks(path), ReadProblemText(read.problem));
     Shell().Cancelled = true;
     return;
   }
   std::string error;
-  if (!ParseDataFile(*content, Design(), error)) {
-    ReportError(error + ": " + path);
+  if (!ParseDataFile(*read.content, Design(), error)) {
+    ReportPathError(error + ": ", path, "");
     Shell().Cancelled = true;
     return;
   }

@@ -22,7 +22,8 @@ bool ParseDataFile(std::string_view content, DesignState& state, std::string& er
 void SaveDataFile(const std::string& name);
 
 // Loads a data file into the design state and runs the check calculation. A file that cannot be
-// read or is damaged is reported (interactive runs only), sets Cancelled and changes nothing.
+// read (missing, no regular file, too large) or is damaged is reported with its reason
+// (interactive runs only), sets Cancelled and changes nothing.
 void LoadDataFile(const std::string& path);
 
 // Loads the template "null.rg4" of the current folder when present; true when loaded.

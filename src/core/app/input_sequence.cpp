@@ -6,6 +6,7 @@
 #include "core/graphics/display_list.h"
 #include "core/graphics/show_drawing.h"
 #include "core/seal/check_calculation.h"
+#include "core/util/current_file.h"
 
 namespace rg4 {
 
@@ -50,7 +51,7 @@ void NewCase() {
   LoadTemplateIfPresent();
   // A damaged template is reported by the load; the new case then starts from the current one.
   shell.Cancelled = false;
-  shell.CurrentFileName.clear();
+  UnlinkDataFile();
   gw::Clear();
   RunInputSequence();
   if (!shell.Cancelled) shell.Modified = true;

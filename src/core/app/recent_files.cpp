@@ -2,6 +2,7 @@
 
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
+#include "core/util/current_file.h"
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -21,9 +22,8 @@ std::string ShortenRecentPath(const std::string& path) {
 
 void AddRecentFile(const std::string& name) {
   auto& shell = Shell();
-  std::string folder = shell.CurrentDir;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  const std::string path = folder + name + "." + DataFileExt;
+  // The file itself, as a save under name would write it.
+  const std::string path = DataFileTarget(name);
   for (int i = 4; i >= 1; --i) {
     if (LowerAscii(shell.RecentFiles[i - 1]) == LowerAscii(path)) RemoveRecentFile(i);
   }

@@ -17,6 +17,7 @@
 #include "core/seal/check_calculation.h"
 #include "core/stats/statistics_file.h"
 #include "core/tables/oring_table_access.h"
+#include "core/util/current_file.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/paths.h"
 #include "core/util/private_folder.h"
@@ -153,10 +154,8 @@ StartupOutcome RunStartupSequence() {
 }
 
 std::string WindowCaption() {
-  const std::string& name = Shell().CurrentFileName;
+  const std::string name = CurrentDataFileName();
   if (name.empty()) return ProgramTitle;
-  if (name.find('.') == std::string::npos)
-    return std::string(ProgramTitle) + "  -  " + name + "." + DataFileExt;
   return std::string(ProgramTitle) + "  -  " + name;
 }
 

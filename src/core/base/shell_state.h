@@ -15,11 +15,14 @@ struct ShellState {
   bool Modified = false;
   bool DemoRunning = false;
   bool BatchCad = false;
-  bool Cancelled = false;            // the last dialog or step was cancelled or failed
-  bool OverwriteQuestion = true;     // ask before an existing file is replaced
-  std::vector<std::string> Arguments;  // the command-line arguments without the program name
-  std::string StartDir;                // current folder at program start, with a trailing "/"
+  bool Cancelled = false;                  // the last dialog or step was cancelled or failed
+  bool OverwriteQuestion = true;           // ask before an existing file is replaced
+  std::vector<std::string> Arguments;      // the command-line arguments without the program name
+  std::string StartDir;                    // current folder at program start, with a trailing "/"
   std::array<std::string, 4> RecentFiles;  // most recent first; empty = unused
+  // The data file the case was opened from or saved to, exactly as the disk names it (upper-case
+  // extension, points in the name); it stands for CurrentFileName while that is its bare name.
+  std::string CurrentFilePath;
 };
 
 ShellState& Shell();

@@ -10,8 +10,11 @@
 #include "core/graphics/display_list.h"
 #include "core/platform.h"
 #include "core/seal/numeric.h"
+#include "core/util/current_file.h"
 #include "core/util/file_dialogs.h"
+#include "core/util/file_report.h"
 #include "core/util/format.h"
+#include "core/util/io_code.h"
 #include "core/util/paths.h"
 
 // Opening and closing an output: the target choice, the output file, the limits with border and
@@ -57,8 +60,12 @@ std::string ChooseOutputFile(CadTarget t) {
 }
 
 void Save(const std::string& path, std::string_view bytes) {
-  if (SaveFileAtomically(path, bytes) == 0) return;
-  ReportError("Datei " + path + " kann nicht geschrieben werden !");
+  const int code = SaveFileAtomically(path, bytes);
+  if (code == IoOk) return;
+  // The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
+  ReportPathError(
+      "Datei ", path,
+      code == IoWriteProtected ? " ist schreibgesch\x81tzt !" : " kann nicht geschrieben werden !");
   Shell().Cancelled = true;
 }
 
@@ -209,13 +216,9 @@ void CadSetLimits(double xMin, double yMin, double xMax, double yMax) {
   CadSetTextStyle(2, 0, 0.006 * l.height, 0.0045 * l.width);
   CadSetLayer(30);
   if (Config().TitleFooter) return;
-  const ShellState& shell = Shell();
-  // A name that already has its extension (a file named on the command line) keeps it, as in
-  // the window caption.
-  const std::string& name = shell.CurrentFileName;
-  const std::string file = name.find('.') == std::string::npos ? name + "." + DataFileExt : name;
-  const std::string path =
-      name.empty() ? std::string() : ShortenMiddle(shell.CurrentDir + file, 120);
+  // The data file itself, as a save would write it (a name that already has its extension, a
+  // file named on the command line, keeps it).
+  const std::string path = ShortenMiddle(CurrentDataFilePath(), 120);
   CadPutText(l.xMin + 0.005 * l.width, l.yMin + 0.002 * l.height,
              DateText() + " " + TimeText() + " - TALVORN " + ProgramId + " V" + ProgramVersion +
                  " - " + path);

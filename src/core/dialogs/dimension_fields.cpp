@@ -13,37 +13,63 @@ namespace rg4 {
 
 namespace {
 
-template <typename T>
-FieldRow RowOf(const T& d) {
-  return {FormatLength(d.nom), FormatLength(d.ut), FormatLength(d.ot), "", false, false};
+double Nom(const FieldRow& r) {
+  return FieldLength(r.nom, r.shownNom);
+}
+
+void ShowNom(FieldRow& r, double mm) {
+  ShowLength(r.nom, r.shownNom, mm);
+}
+
+void ShowDeviations(FieldRow& r, double lower, double upper) {
+  ShowLength(r.ut, r.shownUt, lower);
+  ShowLength(r.ot, r.shownOt, upper);
+}
+
+template <typename Dimension>
+FieldRow LengthsOf(const Dimension& d) {
+  FieldRow r;
+  ShowNom(r, d.nom);
+  ShowDeviations(r, d.ut, d.ot);
+  return r;
+}
+
+FieldRow RowOf(const toltype& d) {
+  return LengthsOf(d);
 }
 
 FieldRow RowOf(const disotype& d) {
-  return {FormatLength(d.nom), FormatLength(d.ut), FormatLength(d.ot), d.iso, true, false};
+  FieldRow r = LengthsOf(d);
+  r.iso = d.iso;
+  r.hasFit = true;
+  return r;
+}
+
+template <typename Dimension>
+void TakeOverLengths(const FieldRow& r, Dimension& d) {
+  d.nom = Nom(r);
+  d.ut = FieldLength(r.ut, r.shownUt);
+  d.ot = FieldLength(r.ot, r.shownOt);
 }
 
 void TakeOverRow(const FieldRow& r, toltype& d) {
-  d.nom = ParseLength(r.nom);
-  d.ut = ParseLength(r.ut);
-  d.ot = ParseLength(r.ot);
+  TakeOverLengths(r, d);
 }
 
 void TakeOverRow(const FieldRow& r, disotype& d) {
-  d.nom = ParseLength(r.nom);
-  d.ut = ParseLength(r.ut);
-  d.ot = ParseLength(r.ot);
+  TakeOverLengths(r, d);
   d.iso = r.iso;
 }
 
 // The groove root radius and its deviations follow the cross-section typed so far.
 void SetRootRadiusDeviations(DimensionFields& f, const std::string& row) {
-  const bool small = ParseLength(f.row("d2").nom) <= 2.65;
+  const bool small = Nom(f.row("d2")) <= 2.65;
   f.row(row).ut = small ? "-0.1" : "-0.2";
   f.row(row).ot = small ? "+0.1" : "+0.2";
 }
 
 void SetRootRadiusNominal(DimensionFields& f, const std::string& row) {
-  f.row(row).nom = FormatLength(RootRadius(ParseLength(f.row("d2").nom)));
+  ShowNom(f.row(row), RootRadius(Nom(f.row("d2"))));
 }
 
 void SetFit(DimensionFields& f, const std::string& row, const char* fit) {
@@ -56,6 +82,7 @@ bool PressRadialDefault(DimensionFields& f, std::string_view b) {
     SetFit(f, "d4", "H8");
   } else if (b == "Button_d5") {
     f.row("d5").nom = f.row("d4").nom;
+    f.row("d5").shownNom = f.row("d4").shownNom;
     SetFit(f, "d5", "f7");
   } else if (b == "Button_d3") {
     SetFit(f, "d3", "h9");
@@ -102,6 +129,15 @@ int FitKindOfRow(const std::string& row) {
 }
 
 }  // namespace
+
+double FieldLength(const std::string& text, const ShownLength& shown) {
+  return !shown.text.empty() && text == shown.text ? shown.mm : ParseLength(text);
+}
+
+void ShowLength(std::string& text, ShownLength& shown, double mm) {
+  text = FormatLength(mm);
+  shown = {text, mm};
+}
 
 bool GrooveInShaftGroup(int sealingType) {
   return sealingType == OuterSealing;
@@ -171,15 +207,14 @@ void ApplyFitRule(DimensionFields& f, const std::string& row) {
   }
   if (r.iso.size() < 2) return;     // the user is still typing
   std::string designation = r.iso;  // the field keeps the text as typed
-  const IsoFitResult fit = IsoFit(ParseLength(r.nom), designation);
+  const IsoFitResult fit = IsoFit(Nom(r), designation);
   if (!fit.message.empty()) {
     AddMessage(fit.message);
     f.fitMessage = fit.message;
   } else {
     f.fitMessage.clear();
   }
-  r.ut = FormatLength(fit.lower_um / 1000);
-  r.ot = FormatLength(fit.upper_um / 1000);
+  ShowDeviations(r, fit.lower_um / 1000, fit.upper_um / 1000);
   r.locked = true;
 }
 
@@ -191,11 +226,10 @@ void ApplyNominalRule(DimensionFields& f, const std::string& row) {
 
 void SetClassDeviations(DimensionFields& f, const std::string& row, int toleranceClass) {
   FieldRow& r = f.row(row);
-  const double x = ParseLength(r.nom);
+  const double x = Nom(r);
   const double t = row == "d2" ? CrossSectionTolerance(toleranceClass, x)
                                : InsideDiameterTolerance(toleranceClass, x);
-  r.ot = FormatLength(t);
-  r.ut = FormatLength(-t);
+  ShowDeviations(r, -t, t);
 }
 
 void ApplyClassRule(DimensionFields& f) {
@@ -220,7 +254,7 @@ void ToggleUnitSystem(DimensionFields& f, DesignState& s) {
 void PickFitForRow(DimensionFields& f, const std::string& row) {
   FieldRow& r = f.row(row);
   std::string designation = r.iso;
-  double nominal = ParseLength(r.nom);
+  double nominal = Nom(r);
   Shell().Cancelled = false;
   CurrentInputDialogs().PickTolerance(FitKindOfRow(row), designation, nominal);
   if (Shell().Cancelled) {
@@ -228,7 +262,7 @@ void PickFitForRow(DimensionFields& f, const std::string& row) {
     return;
   }
   // The nominal goes in before the fit, so the deviations belong to the size shown.
-  r.nom = FormatLength(nominal);
+  ShowNom(r, nominal);
   r.iso = designation;
   ApplyFitRule(f, row);
 }

@@ -11,13 +11,28 @@
 // them. The forms only mirror these texts and lock flags.
 namespace rg4 {
 
+// A field text together with the millimetres it was filled from. While the text is still the
+// one filled in, it stands for exactly that value: the texts round (four decimals of an inch are
+// 0.00254 mm), the design must not.
+struct ShownLength {
+  std::string text;
+  double mm = 0;
+};
+
 // One row of a toleranced dimension as the user sees it (display texts in the current unit).
 struct FieldRow {
   std::string nom, ut, ot;
   std::string iso;  // fit text; only rows with hasFit show one
   bool hasFit = false;
-  bool locked = false;  // the deviation fields are read-only
+  bool locked = false;                     // the deviation fields are read-only
+  ShownLength shownNom, shownUt, shownOt;  // what nom, ut and ot were filled from
 };
+
+// The value of a field in millimetres: exact while its text is as filled, else the text read
+// by ParseLength.
+double FieldLength(const std::string& text, const ShownLength& shown);
+// Fills a field with mm in the current unit and remembers the exact value.
+void ShowLength(std::string& text, ShownLength& shown, double mm);
 
 // Rows by the names the forms give them: radial "d4", "d5", "d3", "b1", "r1" (groove rows of
 // the shaft group), "d3z", "b1z", "r1z" (groove rows of the housing group), "d1", "d2"; axial
@@ -63,7 +78,8 @@ void SetClassDeviations(DimensionFields& f, const std::string& row, int toleranc
 // False for a name the dialog does not have.
 bool PressDefault(DimensionFields& f, std::string_view button);
 
-// "mm <--> inch": take over, switch the unit, fill again; values pass through the shown texts.
+// "mm <--> inch": take over, switch the unit, fill again. Fields the user did not change keep
+// their exact millimetres, so switching back and forth never changes the design.
 void ToggleUnitSystem(DimensionFields& f, DesignState& s);
 // ".." beside a fit: the tolerance picker for that row.
 void PickFitForRow(DimensionFields& f, const std::string& row);

@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
+#include "core/util/file_report.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/text_file.h"
@@ -64,8 +65,7 @@ const std::vector<std::string>* ExplanationLines() {
     g_cache.valid = false;
     return nullptr;
   }
-  if (g_cache.valid && g_cache.path == path && g_cache.modified == modified &&
-      g_cache.size == size)
+  if (g_cache.valid && g_cache.path == path && g_cache.modified == modified && g_cache.size == size)
     return &g_cache.lines;
   const auto content = ReadWholeFile(path, MaxExplanationFileBytes);
   if (!content) {
@@ -86,7 +86,9 @@ std::string ExplanationFilePath() {
   return FindNameIgnoringCase(Config().PltDir, std::string(ProgramFileName) + ".err");
 }
 
-void ResetExplanationCache() { g_cache = ExplanationCache{}; }
+void ResetExplanationCache() {
+  g_cache = ExplanationCache{};
+}
 
 ExplanationLookup FindExplanation(const std::string& message) {
   ExplanationLookup result;
@@ -164,9 +166,12 @@ void SaveExplanation(const std::string& message, const std::string& cause,
   for (; i < lines.size(); ++i) out += lines[i] + "\r\n";
 
   ResetExplanationCache();
-  if (SaveFileAtomically(work, out) != 0 || SaveFileAtomically(source, out) != 0) {
-    ReportError("file write error");
-    Shell().Cancelled = true;
+  for (const std::string& path : {work, source}) {
+    if (SaveFileAtomically(path, out) != 0) {
+      ReportPathError("file write error: ", path, "");
+      Shell().Cancelled = true;
+      return;
+    }
   }
 }
 
@@ -182,9 +187,8 @@ void ShowMessageExplanation(std::size_t i) {
     CurrentPlatform().ShowInfo("Meldung", OemToDisplay(NoExplanationText));
     return;
   }
-  const auto edit =
-      CurrentPlatform().ShowExplanation(OemToDisplay(message), OemToDisplay(lookup.entry.cause),
-                                        OemToDisplay(lookup.entry.remedy));
+  const auto edit = CurrentPlatform().ShowExplanation(
+      OemToDisplay(message), OemToDisplay(lookup.entry.cause), OemToDisplay(lookup.entry.remedy));
   if (!edit.changed) return;
   auto save = CurrentPlatform().AskYesNo("Save Changes ?");
   if (save && *save) SaveExplanation(message, DisplayToOem(edit.cause), DisplayToOem(edit.remedy));
@@ -200,7 +204,9 @@ void ReviewMessages() {
   Shell().Cancelled = false;
   for (std::size_t k = 1; k <= n; ++k) TextLine(static_cast<int>(k)) = MessageText(k);
   const int continueEntry = static_cast<int>(n) + 1;
-  TextLine(continueEntry) = "Weiter/zur\x81" "ck...";
+  TextLine(continueEntry) =
+      "Weiter/zur\x81"
+      "ck...";
   SetDialogHelp(2070);
   int current = Config().HelpLevel < 2 ? continueEntry : 1;
   for (;;) {

@@ -7,6 +7,10 @@
 #include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_output.h"
+#include "core/util/atomic_file.h"
+#include "core/util/file_report.h"
+#include "core/util/io_code.h"
+#include "core/util/oem.h"
 
 namespace rg4 {
 
@@ -42,23 +46,42 @@ void RemoveOutputFile(const std::string& path) {
   std::filesystem::remove(path, ec);
 }
 
-void ReportFileError(int errnoValue) {
-  const std::string text = FileErrorText(errnoValue);
-  TextOut().lastError = text;
-  ReportError(text);
+namespace {
+
+// The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
+void ReportPathFailure(const std::string& path, const std::string& oemText) {
+  TextOut().lastError = OemToDisplay(oemText) + ": " + path;
+  ReportPathError(oemText + ": ", path, "");
   Shell().Cancelled = true;
+}
+
+}  // namespace
+
+void ReportFileError(const std::string& path, int errnoValue) {
+  ReportPathFailure(path, FileErrorText(errnoValue));
 }
 
 bool CreateOrReport(const std::string& path) {
   const int err = CreateEmptyFile(path);
-  if (err != 0) ReportFileError(err);
+  if (err != 0) ReportFileError(path, err);
   return err == 0;
 }
 
 bool WriteOrReport(const std::string& path, std::string_view bytes) {
   const int err = WriteOutputFile(path, bytes);
-  if (err != 0) ReportFileError(err);
+  if (err != 0) ReportFileError(path, err);
   return err == 0;
+}
+
+bool SaveOrReport(const std::string& path, std::string_view bytes) {
+  const int code = SaveFileAtomically(path, bytes);
+  if (code == IoOk) return true;
+  if (code == IoWriteProtected) {
+    ReportPathFailure(path, "Datei schreibgesch\x81tzt");
+  } else {
+    ReportPathFailure(path, code == IoWriteError ? "Diskette/Platte voll" : "file write error");
+  }
+  return false;
 }
 
 }  // namespace rg4

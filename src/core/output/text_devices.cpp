@@ -95,7 +95,8 @@ void Deliver() {
       break;
     case DeviceTabDataFile:
       text_output_detail::CountSpreadsheet();
-      WriteDisplayCopy(Shell().CurrentFileName + ".txt");
+      // The printout beside the data file is the user's: it is replaced whole or not at all.
+      SaveOrReport(Shell().CurrentFileName + ".txt", DisplayCopy(s.content));
       break;
     case DeviceHtml:
       if (TrimBlanks(c.HtmlBrowser).empty()) break;

@@ -29,12 +29,29 @@ std::string ResolveTarget(const std::string& path) {
   return ec ? path : resolved.string();
 }
 
-mode_t NewFileMode(const std::string& target) {
+// A file nobody may write by its permission bits is the owner's "keep this": a rename needs only
+// the folder's permission, and root passes access() anyway, so both are checked here.
+bool MarkedReadOnly(const std::string& target) {
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (::stat(target.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
+// The new file takes over the replaced file's owner, group and mode, as far as this user may set
+// them: anyone may keep their own ownership, a member may set the group, only root the owner.
+// The mode comes last because a change of owner clears the set-id bits.
+int TakeOverAttributes(int fd, const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+      // Neither is allowed: the new file stays this user's, which is all a save can do.
+    }
+    return ::fchmod(fd, st.st_mode & 07777);
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return ::fchmod(fd, 0666 & ~mask);
 }
 
 // The rename is only durable once the folder entry is on the disk too; failing here loses
@@ -64,6 +81,7 @@ int AtomicFile::Create(const std::string& path) {
   std::error_code ec;
   const auto status = fs::status(target_, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) return error_ = IoAccessDenied;
+  if (fs::exists(status) && MarkedReadOnly(target_)) return error_ = IoWriteProtected;
   const std::string folder = FileFolder(target_);
   std::string name = target_.substr(folder.size());
   if (name.empty()) return error_ = IoFileNotFound;
@@ -108,7 +126,7 @@ int AtomicFile::Commit() {
     return error_;
   }
   int err = 0;
-  if (::fchmod(fd_, NewFileMode(target_)) != 0 || ::fsync(fd_) != 0) err = errno;
+  if (TakeOverAttributes(fd_, target_) != 0 || ::fsync(fd_) != 0) err = errno;
   if (::close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
   if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;

@@ -16,12 +16,14 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
   ~AtomicFile();  // an uncommitted file is abandoned
 
-  // Starts a new content for path. Returns 0 or an I/O code (io_code.h).
+  // Starts a new content for path. Returns 0 or an I/O code (io_code.h): IoAccessDenied for
+  // something that is no regular file, IoWriteProtected for a file marked read-only.
   int Create(const std::string& path);
   // Appends bytes. After the first failure every later call fails with the same code.
   int Write(std::string_view bytes);
-  // Flushes, syncs and renames the content over the target. Returns 0 or an I/O code; on
-  // failure (including an earlier failed Write) the target is untouched.
+  // Flushes, syncs and renames the content over the target, which keeps the replaced file's
+  // mode, owner and group where this user may set them. Returns 0 or an I/O code; on failure
+  // (including an earlier failed Write) the target is untouched.
   int Commit();
   // Drops the temporary file; the target is untouched.
   void Abandon();

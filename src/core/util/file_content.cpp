@@ -1,24 +1,69 @@
 #include "core/util/file_content.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace rg4 {
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content;
-  char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (content.size() + got > maxBytes) return std::nullopt;
-    content.append(buffer, got);
+namespace {
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  if (in.bad()) return std::nullopt;
-  return content;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+FileRead Problem(ReadProblem p) {
+  return {std::nullopt, p};
 }
 
+}  // namespace
+
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever; the type check
+  // below refuses it before any read.
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return Problem(errno == EISDIR ? ReadProblem::NotAFile : ReadProblem::NotFound);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return Problem(ReadProblem::ReadError);
+  if (!S_ISREG(st.st_mode)) return Problem(ReadProblem::NotAFile);
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return Problem(ReadProblem::TooLarge);
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Problem(ReadProblem::ReadError);
+    }
+    if (got == 0) break;
+    // The file may have grown since the size was checked.
+    if (content.size() + static_cast<std::size_t>(got) > maxBytes)
+      return Problem(ReadProblem::TooLarge);
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  return {std::move(content), ReadProblem::None};
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes).content;
+}
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

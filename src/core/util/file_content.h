@@ -7,8 +7,26 @@
 
 namespace rg4 {
 
-// The whole content of a small file, or nothing when it cannot be read or is larger than
-// maxBytes (a guard against reading a wrong, huge file into memory).
+// Why a whole file could not be read.
+enum class ReadProblem {
+  None,
+  NotFound,   // missing, or no permission to read it
+  NotAFile,   // a folder, a device, a FIFO or a socket
+  TooLarge,   // more than the caller's limit
+  ReadError,  // the read itself failed
+};
+
+struct FileRead {
+  std::optional<std::string> content;  // set when the read succeeded
+  ReadProblem problem = ReadProblem::None;
+};
+
+// The whole content of a small regular file, or why it could not be read. Only regular files
+// are read, and the check comes before anything could wait: a FIFO or a device named by
+// mistake never blocks the program. maxBytes guards against reading a wrong, huge file.
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes);
+
+// The content only, or nothing when ReadRegularFile reports a problem.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 // Splits text into lines at LF; a CR before the LF is dropped, so CR LF and LF files read alike.

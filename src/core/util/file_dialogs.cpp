@@ -9,6 +9,7 @@
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
+#include "core/util/current_file.h"
 #include "core/util/file_report.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
@@ -32,13 +33,6 @@ bool CanWriteFile(const std::string& p) {
   ::close(fd);
   ::unlink(p.c_str());
   return true;
-}
-
-bool NameHasPoint(const std::string& name) {
-  const auto slash = name.rfind('/');
-  const auto point = name.rfind('.');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  return point != std::string::npos && point > nameStart;
 }
 
 std::string DataFilePath(const std::string& name) {
@@ -93,7 +87,7 @@ std::string ChooseDataFile(const std::string& name) {
   if (shell.LoadedFromCommandLine && !Config().ArchiveMode) shell.LoadedFromCommandLine = false;
 
   if (!name.empty()) {
-    const std::string path = NameHasPoint(name) ? name : DataFilePath(name);
+    const std::string path = DataFileTarget(name);
     AskOverwrite(path);
     return shell.Cancelled ? std::string() : path;
   }
@@ -109,10 +103,14 @@ std::string ChooseDataFile(const std::string& name) {
     return {};
   }
   shell.CurrentDir = FileFolder(*choice);
-  const std::string path = DataFilePath(chosenName);
+  // A data file chosen as it is ("CASE.RG4") is written under that very name; any other name
+  // gets the data-file extension.
+  const std::string chosenExt = choice->substr(FileFolder(*choice).size() + chosenName.size());
+  const bool isDataFile = LowerAscii(chosenExt) == std::string(".") + DataFileExt;
+  const std::string path = isDataFile ? *choice : DataFilePath(chosenName);
   AskOverwrite(path);
   if (shell.Cancelled) return {};
-  shell.CurrentFileName = chosenName;
+  LinkDataFile(path);
   return path;
 }
 

@@ -23,8 +23,9 @@ std::string ChooseFileFrom(const std::string& path, const std::string& filter);
 // atomic save replaces it only once the new content is complete.
 void AskOverwrite(const std::string& p);
 
-// The full path of the data file to save name to; with an empty name a save dialog asks for it.
-// Returns "" when cancelled. Sets CurrentDir and CurrentFileName as the user chose.
+// The full path of the data file to save name to (DataFileTarget); with an empty name a save
+// dialog asks for it. Returns "" when cancelled. A chosen file becomes the current case's file
+// (LinkDataFile).
 std::string ChooseDataFile(const std::string& name);
 
 }  // namespace rg4

@@ -111,11 +111,9 @@ std::string FormatFixed(double x, int w, int d) {
   d = std::clamp(d, 0, 60);
   w = std::clamp(w, 0, 400);
 
+  // Only a value below 1e-8 counts as zero; a small negative value keeps its sign even where
+  // its digits round to zero ("-0.000"), so a squeeze just below zero still reads as negative.
   std::string text = FixedText(x, d);
-  // A value that rounds to zero is shown without a sign.
-  if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
-  }
   const std::size_t width = static_cast<std::size_t>(d > 0 ? w + d + 1 : w);
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   if (Config().DecimalSeparator == 2) std::replace(text.begin(), text.end(), '.', ',');

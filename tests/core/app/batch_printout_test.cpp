@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+
 #include "../output/printout_fixture.h"
 #include "core/app/batch_jobs.h"
+#include "core/util/atomic_file.h"
 
 namespace rg4::testing_printout {
 namespace {
@@ -49,6 +53,37 @@ TEST_F(BatchPrintoutTest, UnwritablePrintoutFailsWithTheReason) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunTextPrintoutJob(), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("file write error"), std::string::npos);
+}
+
+// The printout beside the data file is replaced whole or not at all: a full disk and a file
+// marked read-only both leave the previous printout byte for byte, and the message names it.
+TEST_F(BatchPrintoutTest, FailedPrintoutLeavesThePreviousOneAndNamesIt) {
+  struct Case {
+    const char* label;
+    bool readOnly;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"full disk", false, "Diskette/Platte voll: "},
+      {"read-only", true, "Datei schreibgesch\xC3\xBCtzt: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(Printout());
+    std::ofstream(Printout(), std::ios::binary) << "previous printout";
+    if (c.readOnly) fs::permissions(Printout(), fs::perms::owner_read);
+    testing::internal::CaptureStderr();
+    int code = 0;
+    {
+      std::optional<ScopedWriteFailure> fullDisk;
+      if (!c.readOnly) fullDisk.emplace(10);
+      code = RunTextPrintoutJob();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Read(Printout()), "previous printout");
+    EXPECT_NE(err.find(c.reason + Printout().string()), std::string::npos) << err;
+  }
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 #include "../dialogs/fake_input_dialogs.h"
 #include "../util/scratch_folder.h"
 #include "core/app/data_file.h"
+#include "core/app/startup.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
+#include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
+#include "core/output/messages.h"
 #include "core/seal/design_state.h"
+#include "core/util/current_file.h"
 
 namespace rg4 {
 namespace {
@@ -32,6 +36,13 @@ class Commands : public testing::Test {
     s.DrawingName = drawingName;
     s.d1.nom = d1;
     return folder_.Write(name, ComposeDataFile(s));
+  }
+
+  static std::string ComposeDataFileOf(const std::string& drawingName, double d1) {
+    DesignState s;
+    s.DrawingName = drawingName;
+    s.d1.nom = d1;
+    return ComposeDataFile(s);
   }
 
   HeadlessPlatform platform_;
@@ -144,7 +155,8 @@ TEST_F(Commands, OverviewListsEveryDataFileAndLoadsThePickedOne) {
   const auto shown = platform_.RequestsOfKind("resulttable");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].details, (std::vector<std::string>{"a.rg4", "b.rg4", "broken.rg4"}));
-  EXPECT_EQ(Shell().CurrentFileName, "b.rg4");
+  EXPECT_EQ(Shell().CurrentFileName, "b");
+  EXPECT_EQ(CurrentDataFilePath(), folder_ / "b.rg4");
   EXPECT_EQ(Design().DrawingName, "Beta");
   EXPECT_FALSE(Shell().Modified);
 }
@@ -172,13 +184,144 @@ TEST_F(Commands, OverviewRowsCarryTheCaseValues) {
   EXPECT_EQ(row[10], "   81.3");
 }
 
+// Whatever the file is called and however it was opened, a save writes back to that very
+// file: nothing new appears beside it or in the program's working folder, and the save question
+// names it once.
+TEST_F(Commands, ACaseIsSavedBackToTheFileItCameFrom) {
+  struct Case {
+    const char* how;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"open", "CASE.RG4"},        {"open", "my.case.rg4"},   {"recent", "Mixed.Rg4"},
+      {"overview", "v_inner.rg4"}, {"overview", "UPPER.RG4"}, {"open", "plain.rg4"},
+  };
+  const fs::path workingFolder = fs::current_path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.how) + " " + c.name);
+    test::ScratchFolder data;
+    const std::string path = data.Write(c.name, ComposeDataFileOf("old", 10));
+    platform_.Clear();
+    auto& shell = Shell();
+    shell.CurrentDir = data.path() + "/";
+    shell.CurrentFileName.clear();
+    shell.Modified = false;
+    shell.Cancelled = false;
+    if (std::string(c.how) == "open") {
+      platform_.Answer(path);
+      OpenCommand();
+    } else if (std::string(c.how) == "recent") {
+      shell.RecentFiles = {path, "", "", ""};
+      OpenRecentCommand(1);
+    } else {
+      platform_.Answer("1");
+      OpenDataTable();  // the overview comes back and is left: that ends it cancelled
+      shell.Cancelled = false;
+    }
+    ASSERT_FALSE(shell.Cancelled);
+    ASSERT_EQ(Design().DrawingName, "old");
+    EXPECT_EQ(WindowCaption(), "RG4 O-Ring-Berechnung  -  " + c.name);
+
+    Design().DrawingName = "new";
+    shell.Modified = true;
+    platform_.Answer("yes");
+    AskSaveChanges();
+    const auto asked = platform_.RequestsOfKind("confirm");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Datei speichern (" + path + ") ?");
+    EXPECT_FALSE(shell.Cancelled);
+
+    DesignState back;
+    std::string error;
+    ASSERT_TRUE(ParseDataFile(test::ReadBytes(path), back, error)) << error;
+    EXPECT_EQ(back.DrawingName, "new");
+    EXPECT_EQ(data.Entries(), (std::set<std::string>{c.name}));
+    EXPECT_FALSE(fs::exists(workingFolder / c.name));
+    fs::remove(workingFolder / c.name);  // should the save have gone astray
+    if (std::string(c.how) != "overview") {
+      EXPECT_EQ(shell.RecentFiles[0], path);
+    }
+  }
+}
+
+// A name typed in the save dialog with the data-file extension in other letters is written as
+// typed; a case saved that way is saved there again.
+TEST_F(Commands, SaveAsKeepsAnUpperCaseExtension) {
+  const std::string path = folder_ / "NEU.RG4";
+  platform_.Answer(path);
+  SaveAsCommand();
+  ASSERT_FALSE(Shell().Cancelled);
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(folder_ / "NEU.rg4"));
+  EXPECT_EQ(Shell().RecentFiles[0], path);
+  Design().DrawingName = "again";
+  SaveCommand();
+  EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"NEU.RG4", "temp"}));
+  DesignState back;
+  std::string error;
+  ASSERT_TRUE(ParseDataFile(test::ReadBytes(path), back, error)) << error;
+  EXPECT_EQ(back.DrawingName, "again");
+}
+
+// A case whose calculation ends fatally has no results: its overview row shows none (not the
+// previous file's), a file that does not load shows only its name and date, and opening it
+// clears the previous picture and shows its fatal messages.
+TEST_F(Commands, AFatalCaseShowsNoStaleResults) {
+  DesignState good;
+  good.DrawingName = "Gut";
+  folder_.Write("a.rg4", ComposeDataFile(good));
+  DesignState fatal = good;
+  fatal.DrawingName = "Fatal";
+  fatal.d4.nom = 0;
+  const std::string fatalPath = folder_.Write("b.rg4", ComposeDataFile(fatal));
+  folder_.Write("c.rg4", "damaged\r\n");
+  // The rows as the overview shows them.
+  struct OverviewRows : HeadlessPlatform {
+    std::vector<std::vector<std::string>> rows;
+    bool ShowResultTable(ResultTable& table) override {
+      rows = table.rows;
+      return HeadlessPlatform::ShowResultTable(table);
+    }
+  } overview;
+  SetPlatform(&overview);
+  OpenDataTable();
+  SetPlatform(&platform_);
+  ASSERT_EQ(overview.rows.size(), 3u);
+  const auto& a = overview.rows[0];
+  const auto& b = overview.rows[1];
+  const auto& c = overview.rows[2];
+  EXPECT_EQ(a[3], "Gut");
+  EXPECT_NE(a[7], "");
+  EXPECT_EQ(b[3], "Fatal");
+  EXPECT_EQ(b[4], " 11.890");  // the file's own inputs
+  EXPECT_EQ(std::vector<std::string>(b.begin() + 7, b.end()),
+            (std::vector<std::string>{"", "", "", ""}));  // no results, not a's
+  EXPECT_EQ(c[0], "c.rg4");
+  EXPECT_EQ(std::vector<std::string>(c.begin() + 2, c.end()),
+            std::vector<std::string>(DataTableTitles().size() - 2));  // nothing of b
+
+  platform_.Clear();
+  Shell().Modified = false;
+  gw::line(0, 0, 10, 10);  // the previous case's picture
+  ASSERT_FALSE(TheDisplayList().Empty());
+  platform_.Answer(fatalPath);
+  OpenCommand();
+  EXPECT_TRUE(CalcFatal());
+  EXPECT_EQ(Shell().CurrentFileName, "b");
+  EXPECT_TRUE(TheDisplayList().Empty());
+  const auto review = platform_.RequestsOfKind("choose");
+  ASSERT_EQ(review.size(), 1u);
+  ASSERT_FALSE(review[0].details.empty());
+  EXPECT_EQ(review[0].details[0], "Fatal  : d4 = 0 !");
+}
+
 TEST_F(Commands, PickingTheSameRowAgainEndsTheOverview) {
   WriteCase("a.rg4", "Alpha", 10);
   platform_.Answer("1");
   platform_.Answer("1");
   OpenDataTable();
   EXPECT_EQ(platform_.RequestsOfKind("resulttable").size(), 2u);
-  EXPECT_EQ(Shell().CurrentFileName, "a.rg4");
+  EXPECT_EQ(Shell().CurrentFileName, "a");
 }
 
 TEST_F(Commands, SpreadsheetNeedsASavedCase) {

@@ -1,6 +1,7 @@
 #include "core/app/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> LinesOf(const DesignState& s) { return SplitLines(ComposeDataFile(s)); }
+std::vector<std::string> LinesOf(const DesignState& s) {
+  return SplitLines(ComposeDataFile(s));
+}
 
 TEST(DataFileLayout, DefaultStateWrites52Lines) {
   const auto lines = LinesOf(DesignState{});
@@ -155,9 +158,9 @@ TEST(DataFileReading, BadNumbersReadAsZeroAndLongTextsAreCut) {
 class DataFileOnDiskTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rg4_data_" + std::to_string(::getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("rg4_data_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     Shell().CurrentDir = dir_.string() + "/";
@@ -234,6 +237,55 @@ TEST_F(DataFileOnDiskTest, LoadOfDamagedFileReportsAndKeepsState) {
   EXPECT_TRUE(Shell().Cancelled);
   EXPECT_DOUBLE_EQ(Design().d4.nom, 42);
   EXPECT_EQ(platform_.RequestsOfKind("error").size(), 1u);
+}
+
+// Only a regular file of sensible size is read; anything else is refused at once with its
+// reason, and a FIFO without a writer must not block the load.
+TEST_F(DataFileOnDiskTest, LoadRefusesWhatIsNoDataFileAndSaysWhy) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.rg4").c_str(), 0600), 0);
+  fs::create_directory(dir_ / "folder.rg4");
+  std::string big = ComposeDataFile(DesignState());
+  big.resize(64 * 1024 + 1, ' ');
+  std::ofstream(dir_ / "big.rg4", std::ios::binary) << big;
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const std::string d = dir_.string() + "/";
+  const Case cases[] = {
+      {d + "missing.rg4", "Datei " + d + "missing.rg4 nicht gefunden oder kein Zugriffsrecht !"},
+      {d + "pipe.rg4",
+       "Datei " + d + "pipe.rg4 ist keine gewöhnliche Datei (Ordner, Gerät oder FIFO) !"},
+      {d + "folder.rg4",
+       "Datei " + d + "folder.rg4 ist keine gewöhnliche Datei (Ordner, Gerät oder FIFO) !"},
+      {"/dev/zero", "Datei /dev/zero ist keine gewöhnliche Datei (Ordner, Gerät oder FIFO) !"},
+      {d + "big.rg4",
+       "Datei " + d + "big.rg4 ist zu groß für eine Berechnungsdatei (mehr als 64 KB) !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform_.Clear();
+    Shell().Cancelled = false;
+    Design().d4.nom = 42;
+    LoadDataFile(c.path);
+    EXPECT_TRUE(Shell().Cancelled);
+    EXPECT_DOUBLE_EQ(Design().d4.nom, 42);
+    const auto errors = platform_.RequestsOfKind("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, c.message);
+  }
+}
+
+TEST_F(DataFileOnDiskTest, FailedSaveNamesTheFileAndItsReason) {
+  Shell().OverwriteQuestion = false;
+  SaveDataFile("case");
+  {
+    ScopedWriteFailure fullDisk(100);
+    SaveDataFile("case");
+  }
+  const auto errors = platform_.RequestsOfKind("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text, "Diskette/Platte voll: " + (dir_ / "case.rg4").string());
 }
 
 TEST_F(DataFileOnDiskTest, LoadInBatchShowsNothing) {

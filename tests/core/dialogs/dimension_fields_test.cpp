@@ -228,21 +228,101 @@ TEST_F(DimensionFieldsTest, AxialDefaultButtons) {
   EXPECT_FALSE(PressDefault(f, "Button_d4"));
 }
 
-TEST_F(DimensionFieldsTest, UnitToggleGoesThroughTheShownTexts) {
+// Switching units shows other texts but never changes the design: every dimension of every
+// sealing type comes back to the same millimetres, after one switch (OK in inches) and after two.
+TEST_F(DimensionFieldsTest, UnitToggleKeepsEveryDimensionExact) {
+  const auto set = [](auto& dim, double nom, double ut, double ot) {
+    dim.nom = nom;
+    dim.ut = ut;
+    dim.ot = ot;
+  };
+  const auto fill = [&set](DesignState& d) {
+    set(d.d1, 11.89, -0.19, 0.19);
+    set(d.d2, 1.78, -0.08, 0.08);
+    set(d.b1, 5.0, 0, 0.2);
+    set(d.r1, 0.6, -0.1, 0.1);
+    set(d.d3, 12.2, -0.043, 0);
+    set(d.d4, 18, 0, 0.027);  // 18 mm shown as 0.7087 in would read back above 18
+    set(d.d5, 17.97, -0.016, -0.034);
+    set(d.d7, 20.3, 0, 0.13);
+    set(d.d8, 15.1, -0.11, 0);
+    set(d.h, 1.37, -0.05, 0.05);
+    d.d3.iso = d.d4.iso = d.d5.iso = d.d7.iso = d.d8.iso = "";
+    d.ToleranceClass = FreeToleranceClass;  // deviations as given, not from the class
+  };
+  const auto same = [](const auto& a, const auto& b, const char* name) {
+    EXPECT_EQ(a.nom, b.nom) << name;
+    EXPECT_EQ(a.ut, b.ut) << name;
+    EXPECT_EQ(a.ot, b.ot) << name;
+  };
+  for (const int sealingType : {OuterSealing, InnerSealing, AxialSealing}) {
+    for (const int toggles : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << "type " << sealingType << ", toggles " << toggles);
+      Config().UnitSystem = 0;
+      ResetDesignState();
+      s.SealingType = sealingType;
+      fill(s);
+      const DesignState before = s;
+      DimensionFields f = FillDimensionFields(s);
+      for (int i = 0; i < toggles; ++i) ToggleUnitSystem(f, s);
+      TakeOverDimensionFields(f, s);  // OK in whichever unit is shown now
+      for (const char* name : {"d1", "d2", "b1", "r1", "h"}) {
+        const auto pick = [name](const DesignState& d) {
+          const std::string n = name;
+          return n == "d1" ? d.d1 : n == "d2" ? d.d2 : n == "b1" ? d.b1 : n == "r1" ? d.r1 : d.h;
+        };
+        if (sealingType == AxialSealing && std::string(name) == "b1") continue;  // not shown
+        if (sealingType != AxialSealing && std::string(name) == "h") continue;
+        same(pick(s), pick(before), name);
+      }
+      if (sealingType == AxialSealing) {
+        same(s.d7, before.d7, "d7");
+        same(s.d8, before.d8, "d8");
+      } else {
+        same(s.d3, before.d3, "d3");
+        same(s.d4, before.d4, "d4");
+        same(s.d5, before.d5, "d5");
+      }
+    }
+  }
+  Config().UnitSystem = 0;
+}
+
+TEST_F(DimensionFieldsTest, UnitToggleShowsTheOtherUnitAndReadsWhatTheUserTypes) {
   s.d4.iso = "";
   DimensionFields f = FillDimensionFields(s);
   ToggleUnitSystem(f, s);
   EXPECT_EQ(Config().UnitSystem, 1);
   EXPECT_EQ(f.row("d4").nom, "0.5906");
+  f.row("d5").nom = "0.5";  // typed in inches
   ToggleUnitSystem(f, s);
   EXPECT_EQ(Config().UnitSystem, 0);
   EXPECT_EQ(f.row("d4").nom, "15");
-  EXPECT_NEAR(s.d4.nom, 0.5906 * 25.4, 1e-9);  // 15.00124 mm
+  EXPECT_EQ(s.d4.nom, 15);  // not 0.5906 * 25.4
+  EXPECT_DOUBLE_EQ(s.d5.nom, 12.7);
   // Default texts are put in as they are: 0.2 means 0.2 in while inch is shown.
   ToggleUnitSystem(f, s);
   ASSERT_TRUE(PressDefault(f, "Button_b1"));
   TakeOverDimensionFields(f, s);
   EXPECT_NEAR(s.b1.ot, 0.2 * 25.4, 1e-9);
+  Config().UnitSystem = 0;
+}
+
+// A fit shown in inches keeps the deviations of its real size: 18 mm is the top of its ISO
+// range, and its inch text (0.7087 in = 18.00098 mm) would fall into the next one.
+TEST_F(DimensionFieldsTest, FitsInInchesBelongToTheExactSize) {
+  s.d4.nom = 18;
+  s.d4.iso = "H8";
+  Config().UnitSystem = 0;
+  const std::string metric = FillDimensionFields(s).row("d4").ot;
+  DimensionFields f = FillDimensionFields(s);
+  ToggleUnitSystem(f, s);
+  ApplyFitRule(f, "d4");
+  TakeOverDimensionFields(f, s);
+  EXPECT_EQ(s.d4.nom, 18);
+  EXPECT_DOUBLE_EQ(s.d4.ot, 0.027);  // H8 over 10 up to 18 mm
+  EXPECT_EQ(metric, "0.027");
+  Config().UnitSystem = 0;
 }
 
 TEST_F(DimensionFieldsTest, NonsenseReadsAsZeroAndTheCheckReportsIt) {

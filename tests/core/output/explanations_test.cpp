@@ -91,6 +91,19 @@ TEST_F(ExplanationFileTest, SaveReplacesOnlyTheEntryAndKeepsTheRest) {
   EXPECT_TRUE(fs::exists(WorkFilePath("rg4.ERR")));  // the work copy, in the private folder
 }
 
+// An explanation file marked read-only stays as it is, and the message names it.
+TEST_F(ExplanationFileTest, FailedSaveNamesTheFile) {
+  const std::string before = "Kopf\r\nA nut = 0!\r\nalt1\r\nalt2\r\n";
+  WriteExplanations(before);
+  fs::permissions(root_ / "plt" / "rg4.err", fs::perms::owner_read);
+  SaveExplanation("A nut = 0!", "neu", "neu");
+  EXPECT_TRUE(Shell().Cancelled);
+  EXPECT_EQ(ReadExplanations(), before);
+  const auto errors = platform_.RequestsOfKind("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text, "file write error: " + (root_ / "plt" / "rg4.err").string());
+}
+
 TEST_F(ExplanationFileTest, SavedLineBreaksCannotSplitAnEntry) {
   WriteExplanations("A nut = 0!\nalt1\nalt2\n");
   SaveExplanation("A nut = 0!", "zwei\nZeilen", "r");

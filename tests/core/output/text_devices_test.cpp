@@ -233,9 +233,11 @@ TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
     platform_.Answer("yes");
     Print(DeviceFile);
     EXPECT_TRUE(Shell().Cancelled) << c.path;
+    // The message names the file it is about.
+    const std::string expected = std::string(c.message) + ": " + c.path;
     ASSERT_EQ(Errors().size(), 1u) << c.path;
-    EXPECT_EQ(Errors()[0].text, c.message);
-    EXPECT_EQ(TextOut().lastError, c.message);
+    EXPECT_EQ(Errors()[0].text, expected);
+    EXPECT_EQ(TextOut().lastError, expected);
     EXPECT_FALSE(fs::exists(Work() + "outwin.txt"));
   }
 }
@@ -245,7 +247,8 @@ TEST_F(TextDeviceTest, UnusableTemporaryFolderCancelsAtOpen) {
   Print(DeviceScreen);
   EXPECT_TRUE(Shell().Cancelled);
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0].text, "file write error");
+  EXPECT_EQ(Errors()[0].text.rfind("file write error: " + Config().TempDir, 0), 0u)
+      << Errors()[0].text;
   EXPECT_TRUE(platform_.RequestsOfKind("viewer").empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -75,6 +76,30 @@ TEST_F(AtomicSave, KeepsThePermissionsOfTheReplacedFile) {
   ::chmod(target.c_str(), 0640);
   ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
   EXPECT_EQ(ModeOf(target), 0640u);
+}
+
+TEST_F(AtomicSave, KeepsOwnerGroupAndSetIdBitsOfTheReplacedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may hand a file to another owner";
+  dir.Write("rg4.cfg", OldContent);
+  ASSERT_EQ(::chown(target.c_str(), 1234, 5678), 0);
+  ::chmod(target.c_str(), 02660);
+  ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 5678u);
+  EXPECT_EQ(st.st_mode & 07777, 02660u);  // set after the owner, so the set-id bit survives
+}
+
+// A file without any write permission is refused even where a rename would pass (the folder is
+// writable, and root may write anything): the file stays byte for byte.
+TEST_F(AtomicSave, RefusesAFileMarkedReadOnly) {
+  dir.Write("rg4.cfg", OldContent);
+  ::chmod(target.c_str(), 0444);
+  EXPECT_EQ(SaveFileAtomically(target, NewContent), IoWriteProtected);
+  EXPECT_EQ(ReadBytes(target), OldContent);
+  EXPECT_EQ(ModeOf(target), 0444u);
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"rg4.cfg"}));
 }
 
 TEST_F(AtomicSave, ANewFileGetsTheUsualPermissions) {

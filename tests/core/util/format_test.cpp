@@ -62,7 +62,9 @@ TEST(FormatFixed, WidthDecimalsAndPrecisionShift) {
       {3, 12345.6, 2, 1, "12345.6"},  // never cut
       {3, 5e-9, 1, 2, "0.00"},        // below 1e-8 counts as 0
       {3, -5e-9, 1, 2, "0.00"},
-      {3, -0.0004, 1, 3, "0.000"},        // rounded to zero: no sign
+      {3, -0.0004, 1, 3, "-0.000"},       // only |x| < 1e-8 counts as zero: the sign stays
+      {3, -0.000435, 5, 3, "   -0.000"},  // a ring that lifts off by a hair still shows it
+      {3, 0.0004, 1, 3, "0.000"},
       {3, 1.0, 1, 12, "1.000000000000"},  // neutral setting: no upper bound
       {5, 1.5, 1, 1, "1.500"},            // two more decimals
       {1, 1.25, 1, 1, "1"},               // two fewer, not below 0

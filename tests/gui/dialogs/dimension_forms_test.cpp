@@ -120,15 +120,31 @@ TEST(DimensionFormTest, ToleranceClassAndDefaults) {
   EXPECT_EQ(Text(&form, "Edit_r1nom"), "0.6");
 }
 
-TEST(DimensionFormTest, UnitToggleRoundTripsThroughTheFields) {
-  rg4::Design().d4.iso = "";
+// "mm <--> inch" shows the other unit; pressed twice and confirmed, the case is the same to the
+// last bit (the inch texts round to 0.00254 mm).
+TEST(DimensionFormTest, UnitToggleLeavesTheCaseExact) {
+  auto& d = rg4::Design();
+  d.d4.iso = "";
+  d.b1.nom = 5.0;
+  d.r1.nom = 0.6;
+  d.r1.ut = -0.1;
+  d.r1.ot = 0.1;
+  const rg4::DesignState before = d;
   TForm_rg4abm1 form;
   Click(&form, "Button_metric");
   EXPECT_EQ(Text(&form, "Edit_d4nom"), "0.5906");
+  EXPECT_EQ(Text(&form, "Edit_b1nom"), "0.1969");
   Click(&form, "Button_metric");
   EXPECT_EQ(Text(&form, "Edit_d4nom"), "15");
-  EXPECT_NEAR(rg4::Design().d4.nom, 15.00124, 1e-9);
   EXPECT_EQ(rg4::Config().UnitSystem, 0);
+  Click(&form, "Button_ok");
+  EXPECT_EQ(d.d4.nom, before.d4.nom);
+  EXPECT_EQ(d.b1.nom, 5.0);
+  EXPECT_EQ(d.r1.nom, 0.6);
+  EXPECT_EQ(d.r1.ut, -0.1);
+  EXPECT_EQ(d.r1.ot, 0.1);
+  EXPECT_EQ(d.d1.nom, before.d1.nom);
+  EXPECT_EQ(d.d2.nom, before.d2.nom);
 }
 
 TEST(DimensionFormTest, CancelAndEscapeSetCancelledAndKeepTheCase) {
