@@ -34,6 +34,8 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
     job.kind = JobKind::InteractiveNoLoad;
   } else if (p2 == "/I" || p2 == "/i") {
     job.kind = JobKind::TextPrintout;
+  } else if (p2 == "/D" || p2 == "/d") {
+    job.kind = JobKind::Design;
   } else if (UpperAscii(p2.substr(0, 4)) == "/CAD") {
     job.kind = JobKind::Cad;
     job.cadFormat = p2.size() > 4 ? ParseInt(p2.substr(4, 1)) : 0;
@@ -54,7 +56,7 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
 
 bool IsBatchJob(const CommandLineJob& job) {
   return job.kind == JobKind::Help || job.kind == JobKind::TextPrintout ||
-         job.kind == JobKind::Cad || job.kind == JobKind::Pdf ||
+         job.kind == JobKind::Design || job.kind == JobKind::Cad || job.kind == JobKind::Pdf ||
          job.kind == JobKind::MissingExtension || job.kind == JobKind::Statistics;
 }
 

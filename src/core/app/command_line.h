@@ -11,6 +11,7 @@ enum class JobKind {
   Help,               // "?" or "/?"
   Demo,               // "DEMO" in any case
   TextPrintout,       // file "/I": printout to <bare name>.txt
+  Design,             // file "/D": designed case and printout to <bare name>_design.rg4/.txt
   Cad,                // file "/CADi:j": drawing j in format i
   Pdf,                // file "/PDF" or "/PDF:j": printout and drawing j as <bare name>.pdf
   InteractiveNoLoad,  // file "/E" or "/G": interactive, the file is not loaded

@@ -6,6 +6,7 @@
 #include "core/app/batch_jobs.h"
 #include "core/app/command_line.h"
 #include "core/app/data_file.h"
+#include "core/app/design_job.h"
 #include "core/app/pdf_job.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
@@ -92,6 +93,12 @@ StartupOutcome RunStartupSequence() {
       Config().TextDevice = 9;
       Config().TextDeviceDialog = false;
       return Exit(RunTextPrintoutJob());
+    }
+    case JobKind::Design: {
+      shell.CurrentFileName = job.file;
+      LoadDataFile(job.file);
+      if (shell.Cancelled) return Exit(1);
+      return Exit(RunDesignJob(BareName(job.file) + "_design"));
     }
     case JobKind::Cad: {
       shell.CurrentFileName = job.file;

@@ -39,6 +39,7 @@ DesignFields FillDesignFields(const DesignState& s) {
   DesignState copy = s;
   f.mainDiameter = FormatLength(MainDiameter(copy, f.pressureSide).nom);
   f.crossSection = FormatLength(s.d2.nom);
+  f.shownCrossSection = s.d2.nom;
   f.toleranceClass = s.ToleranceClass == 1 ? 1 : 0;
   RefreshCrossSections(f, s.SealingType);
   return f;
@@ -63,7 +64,11 @@ void TakeOverDesignFields(const DesignFields& f, DesignState& s) {
 
 void ConfirmDesign(const DesignFields& f) {
   Shell().Cancelled = false;
-  TakeOverDesignFields(f, Design());
+  // Compared as shown, so a unit conversion alone does not count as a change.
+  const bool otherCrossSection = f.crossSection != FormatLength(f.shownCrossSection);
+  DesignState& s = Design();
+  TakeOverDesignFields(f, s);
+  if (otherCrossSection) ForgetGrooveShape(s);
   RunDesign();
 }
 

@@ -17,6 +17,7 @@ struct DesignFields {
   std::string crossSection;          // typed or chosen; the list is only a proposal
   std::vector<std::string> crossSections;
   bool toleranceVisible = true;  // the aerospace and free series fix class A
+  double shownCrossSection = 0;  // d2 of the case when the dialog opened
 };
 
 // The dimension the main diameter stands for: d4 outer, d5 inner, d7 or d8 axial by the side.
@@ -30,7 +31,8 @@ DesignFields FillDesignFields(const DesignState& s);
 // all sizes cannot be read the list stays as it was.
 void RefreshCrossSections(DesignFields& f, int sealingType);
 void TakeOverDesignFields(const DesignFields& f, DesignState& s);
-// OK: take over into Design() and run the design (which may pick an O-ring from the table).
+// OK: take over into Design() and run the design (which may pick an O-ring from the table). A
+// cross-section other than the case's drops the groove shape made for the old one.
 void ConfirmDesign(const DesignFields& f);
 
 }  // namespace rg4

@@ -1,68 +1,44 @@
 #include "core/seal/design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
-#include "core/seal/design_state.h"
+#include "core/seal/design_groove.h"
+#include "core/seal/design_oring.h"
 #include "core/seal/iso_fit.h"
 #include "core/seal/numeric.h"
 #include "core/seal/oring_series.h"
 #include "core/seal/oring_tables.h"
+#include "core/util/format.h"
 
 namespace rg4 {
 
 namespace {
 
 constexpr int kSelectORingHelp = 9550;
+// Rounds of proposing and redesigning a batch design may take until O-ring and groove agree.
+constexpr int kProposalRounds = 3;
 
 // Lets the ISO tables give the deviations of x's designation; a rejected designation reports
 // itself (message, Cancelled) and leaves zero deviations.
-void ApplyOwnFit(disotype& x) {
+void ApplyFit(disotype& x, const char* designation) {
+  x.iso = designation;
   const FitDeviations dev = IsoFitMm(x.nom, x.iso);
   x.ut = dev.lower;
   x.ot = dev.upper;
 }
 
-void ApplyFit(disotype& x, const char* designation) {
-  x.iso = designation;
-  ApplyOwnFit(x);
+bool IsRadial(const DesignState& s) {
+  return s.SealingType == OuterSealing || s.SealingType == InnerSealing;
 }
 
-void DeriveGroove(DesignState& s) {
-  if (s.SealingType == OuterSealing || s.SealingType == InnerSealing) {
-    // The groove root lies inside the bore for outer sealing and outside the shaft for inner.
-    const double side = s.SealingType == OuterSealing ? -1 : 1;
-    if (s.GrooveDepthStat == 0 || s.GrooveDepthDyn == 0) {
-      // The depth that gives a squeeze of (2·max + min)/3 per cent of the cross-section.
-      const minmaxtype& adm = s.SqueezeAdmPct;
-      const double depth = s.d2.nom * (1 - (2 * adm.max + adm.min) / 300);
-      s.d3.nom = RoundTo(s.d4.nom + side * 2 * depth, 1);
-    } else {
-      const double depth = s.MotionType == Dynamic ? s.GrooveDepthDyn : s.GrooveDepthStat;
-      s.d3.nom = s.d4.nom + side * 2 * depth;
-    }
-    return;
-  }
-  if (s.PressureSide == OuterPressure) {
-    s.d7.nom = s.d8.nom + 2 * s.b4.nom;
-  } else {
-    s.d8.nom = s.d7.nom - 2 * s.b4.nom;
-  }
-  s.h.ut = -0.05;
-  s.h.ot = 0.05;
-  s.h.min = s.h.nom - 0.05;
-  s.h.max = s.h.nom + 0.05;
-  ApplyFit(s.d8, "h11");
-  ApplyFit(s.d7, "H11");
-}
-
-}  // namespace
-
-bool DesignSeal() {
+bool DesignSealFor(RingBasis ring) {
   DesignState& s = Design();
   FillAdmissibleValues();
   if (s.SealingType == OuterSealing) s.d5.nom = s.d4.nom;
@@ -72,39 +48,144 @@ bool DesignSeal() {
     return false;
   }
 
-  FindInTable(CrossSectionTable);
-  DeriveGroove(s);
+  // A zero width asks for the whole groove shape of the cross-section: from its table row, or
+  // derived when the table does not hold it.
+  const bool deriveShape = s.b1.nom == 0;
+  const bool inTable = FindInTable(CrossSectionTable);
+  if (!inTable) {
+    // Table depths belong to the cross-section they were found for.
+    s.GrooveDepthDyn = 0;
+    s.GrooveDepthStat = 0;
+    if (deriveShape) {
+      s.r1.nom = RootRadius(s.d2.nom);
+      if (!IsRadial(s)) s.b4.nom = 0;
+    }
+  }
 
-  // A missing groove width is chosen so that the groove area is 4/2.84 (about 1.41) times the
-  // O-ring cross-section. The depth counts as a magnitude: an inner seal's groove root lies
-  // above the bore. A groove without depth leaves the width open.
+  // The fits and tolerances first: the groove is chosen over the whole tolerance field.
+  ApplyFit(s.d4, "H8");
+  ApplyFit(s.d5, "f7");
+  s.d2.ot = CrossSectionTolerance(s.ToleranceClass, s.d2.nom);
+  s.d2.ut = -s.d2.ot;
+  s.r1.ot = RootRadiusTolerance(s.r1.nom);
+  s.r1.ut = -s.r1.ot;
+
+  if (IsRadial(s)) {
+    ChooseRadialGroove(s, ring);
+  } else {
+    // A face groove without width gets a provisional one, so the depth can be judged first.
+    if (s.b4.nom <= 0) s.b4.nom = RoundTo(1.4 * s.d2.nom, 1);
+    ChooseAxialDepth(s, ring);
+    const FitDeviations dev = IsoFitMm(s.d3.nom, s.d3.iso);
+    s.d3.ut = dev.lower;
+    s.d3.ot = dev.upper;
+  }
+  ChooseGrooveWidth(s, ring);
+
+  // The radial width the face groove does not use, for a case switched back to radial sealing.
   const double depth2 = std::fabs(s.d4.nom - s.d3.nom);
   if (s.b1.nom == 0 && depth2 != 0) {
     const double width = RoundTo(s.d2.nom * s.d2.nom * kPi / (depth2 * 1.42), 1);
     if (std::isfinite(width)) s.b1.nom = width;
   }
 
-  ApplyFit(s.d4, "H8");
-  ApplyFit(s.d5, "f7");
-  if (s.SealingType == OuterSealing) {
-    ApplyFit(s.d3, "h9");
-  } else if (s.SealingType == InnerSealing) {
-    ApplyFit(s.d3, "H9");
-  } else {
-    ApplyOwnFit(s.d3);
-  }
-
-  s.d2.ot = CrossSectionTolerance(s.ToleranceClass, s.d2.nom);
-  s.d2.ut = -s.d2.ot;
-  s.r1.ot = RootRadiusTolerance(s.r1.nom);
-  s.r1.ut = -s.r1.ot;
-
   CheckCalculation();
   return true;
 }
 
-ORingTarget IdealORingTarget() {
-  const DesignState& s = Design();
+// Lets pick choose an O-ring and designs the groove again for it; true when the O-ring changed.
+template <typename Pick>
+bool PickAndRedesign(Pick pick) {
+  DesignState& s = Design();
+  const double d1 = s.d1.nom;
+  const double d2 = s.d2.nom;
+  pick();
+  // The groove shape belongs to the cross-section it was made for; another one gets its own.
+  if (s.d2.nom != d2) ForgetGrooveShape(s);
+  DesignSeal();
+  return s.d1.nom != d1 || s.d2.nom != d2;
+}
+
+// The size list of the design run in progress, read once for all its proposals.
+const std::vector<TableRecord>* g_runSizes = nullptr;
+
+class RunSizes {
+ public:
+  RunSizes() : sizes_(AllSizes()) { g_runSizes = &sizes_; }
+  ~RunSizes() { g_runSizes = nullptr; }
+  const std::vector<TableRecord>& Rows() const { return sizes_; }
+  RunSizes(const RunSizes&) = delete;
+  RunSizes& operator=(const RunSizes&) = delete;
+
+ private:
+  std::vector<TableRecord> sizes_;
+};
+
+std::size_t ErrorLineCount() {
+  std::size_t n = 0;
+  for (const std::string& m : Messages().texts)
+    if (m.rfind("Fehler", 0) == 0 || m.rfind("Fatal", 0) == 0) ++n;
+  return n;
+}
+
+// A batch design that still has an error line tries the other sizes of its cross-section (and
+// the other series' twin) that could sit on its groove, nearest to the designed O-ring first,
+// each with the groove designed again for it; the first without an error line stays, else the
+// one with the fewest. The groove the best proposal was made for may simply not fit any size
+// of a coarse series, while a neighbouring depth does.
+void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
+                          const std::vector<TableRecord>& sizes) {
+  DesignState& s = Design();
+  std::size_t bestErrors = ErrorLineCount();
+  if (bestErrors == 0) return;
+  const double seat = s.SealingType == OuterSealing   ? s.d3.nom
+                      : s.SealingType == InnerSealing ? s.d5.nom
+                                                      : s.d8.nom;
+  struct Candidate {
+    const TableRecord* row;
+    double distance;
+  };
+  std::vector<Candidate> candidates;
+  for (const TableRecord& row : sizes) {
+    if (row.size() < 2) continue;
+    const double d1 = ParseReal(row[0]);
+    const double d2 = ParseReal(row[1]);
+    if (!(d1 > 0) || std::fabs(d2 - chosenD2) > 0.02 * chosenD2) continue;
+    if (std::fabs(d1 - seat) > 0.15 * seat + 2 * d2) continue;
+    candidates.push_back({&row, std::fabs(d1 - s.d1.nom)});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  DesignState best = s;
+  for (const Candidate& c : candidates) {
+    s = beforePick;
+    const double d2 = s.d2.nom;
+    TakeOverSizeRow(*c.row, s.ToleranceClass, s);
+    if (s.d2.nom != d2) ForgetGrooveShape(s);
+    DesignSeal();
+    const std::size_t errors = ErrorLineCount();
+    if (errors < bestErrors) {
+      bestErrors = errors;
+      best = s;
+      if (errors == 0) break;
+    }
+  }
+  s = best;
+  CheckCalculation();
+}
+
+ORingProposal CurrentProposal() {
+  if (g_runSizes != nullptr) return ProposeORing(Design(), *g_runSizes);
+  return ProposeORing(Design(), AllSizes());
+}
+
+}  // namespace
+
+bool DesignSeal() {
+  return DesignSealFor(RingBasis::Current);
+}
+
+ORingTarget IdealORingTarget(const DesignState& s) {
   switch (s.SealingType) {
     case OuterSealing:
       // Stretched onto the groove: the largest size below the groove diameter.
@@ -122,22 +203,48 @@ void SelectORing() {
   // A fit the design step could not resolve must not keep the user from picking the O-ring.
   Shell().Cancelled = false;
   SetDialogHelp(kSelectORingHelp);
+  const ORingProposal proposal = CurrentProposal();
+  if (proposal.found) {
+    PickORingAt(proposal.d1, proposal.d2);
+    return;
+  }
   const ORingTarget target = IdealORingTarget();
   PickORingNear(target.d1, Design().d2.nom, target.stepBack);
 }
 
-void RunDesign() {
-  if (!DesignSeal()) return;
+bool TakeProposedORing() {
+  const ORingProposal proposal = CurrentProposal();
+  if (!proposal.found) return false;
   DesignState& s = Design();
-  const double d2 = s.d2.nom;
-  SelectORing();
-  // Table groove depths belong to the cross-section they were found for; after picking another
-  // one they must not shape its groove unless the table holds the new cross-section too.
-  if (s.d2.nom != d2) {
-    s.GrooveDepthDyn = 0;
-    s.GrooveDepthStat = 0;
+  TakeOverSizeRow(proposal.row, s.ToleranceClass, s);
+  return true;
+}
+
+void ForgetGrooveShape(DesignState& s) {
+  s.b1.nom = 0;
+  s.GrooveDepthDyn = 0;
+  s.GrooveDepthStat = 0;
+}
+
+void RunDesign(ORingChoice choice) {
+  // Before the pick the case may hold any O-ring: the groove is judged with one sized for it.
+  if (!DesignSealFor(RingBasis::Ideal)) return;
+  const RunSizes sizes;
+  if (choice == ORingChoice::User) {
+    PickAndRedesign(SelectORing);
+    return;
   }
-  DesignSeal();
+  // The final groove may differ a little from the one the O-ring was proposed for, and with it
+  // the best O-ring: propose again until both agree.
+  const DesignState beforePick = Design();
+  for (int round = 0; round < kProposalRounds; ++round) {
+    const bool changed = PickAndRedesign([] {
+      Shell().Cancelled = false;
+      TakeProposedORing();
+    });
+    if (!changed && round > 0) break;
+  }
+  TryNeighbouringSizes(beforePick, beforePick.d2.nom, sizes.Rows());
 }
 
 }  // namespace rg4

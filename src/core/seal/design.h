@@ -1,30 +1,46 @@
 #pragma once
 
+#include "core/seal/design_state.h"
+
 // Design mode: from the main diameter and the cross-section in Design() derive the groove, the
 // fits and the tolerances, let the user pick a standard O-ring for the groove, and derive the
-// groove once more for it.
+// groove once more for it. The groove is chosen so that the case passes its own check
+// calculation wherever the tables allow (design_groove.h), and the O-ring pick opens on the
+// size that fits it best (design_oring.h).
 namespace rg4 {
 
-// Derives groove, fits and tolerances and runs the check calculation. Returns false when it
-// stopped on a zero main diameter d4 ("Fatal  : d4 = 0 !", CalcFatal) without other changes
-// beyond the admissible values and the copied main diameter.
+// Derives groove, fits and tolerances for the O-ring in the case and runs the check
+// calculation. Returns false when it stopped on a zero main diameter d4 ("Fatal  : d4 = 0 !",
+// CalcFatal) without other changes beyond the admissible values and the copied main diameter.
 bool DesignSeal();
 
-// Offers the size table near the ideal inside diameter for the current groove and takes the
-// picked O-ring over (d1 with its class tolerance, d2). Sets help topic 9550.
+// Offers the size table opened on the proposed O-ring for the current groove (ProposeORing;
+// without a size list, near the ideal inside diameter) and takes the picked O-ring over (d1
+// with its class tolerance, d2). Sets help topic 9550.
 void SelectORing();
 
-// The ideal inside diameter SelectORing searches for, and whether the search starts one size
-// lower (the O-ring is stretched onto an outer seal's groove).
+// Takes the proposed O-ring over without asking; false when the table offers none.
+bool TakeProposedORing();
+
+// The ideal inside diameter the plain size search looks for, and whether the search starts one
+// size lower (the O-ring is stretched onto an outer seal's groove).
 struct ORingTarget {
   double d1 = 0;
   bool stepBack = false;
 };
-ORingTarget IdealORingTarget();
+ORingTarget IdealORingTarget(const DesignState& s = Design());
+
+// Forgets the groove shape of the previous cross-section (width, table depths), so the next
+// design step derives it for the present one.
+void ForgetGrooveShape(DesignState& s);
+
+// Who picks the O-ring in RunDesign: the user in the table browser, or the design itself (batch
+// runs), which then also re-picks until the O-ring and the final groove agree.
+enum class ORingChoice { User, Proposed };
 
 // The design run after the design dialog: DesignSeal, SelectORing, DesignSeal. A zero main
 // diameter ends it after the first step; a picked O-ring of another cross-section drops the
-// table groove depths of the first one before the second step.
-void RunDesign();
+// groove shape of the first one before the second step.
+void RunDesign(ORingChoice choice = ORingChoice::User);
 
 }  // namespace rg4

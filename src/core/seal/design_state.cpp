@@ -6,8 +6,12 @@ namespace {
 DesignState g_design;
 }
 
-DesignState& Design() { return g_design; }
+DesignState& Design() {
+  return g_design;
+}
 
-void ResetDesignState() { g_design = DesignState{}; }
+void ResetDesignState() {
+  g_design = DesignState{};
+}
 
 }  // namespace rg4

@@ -8,11 +8,11 @@ namespace rg4 {
 
 // A diameter with an optional ISO 286 fit designation.
 struct disotype {
-  double nom = 0;  // nominal size
-  double ut = 0;   // lower deviation, signed
-  double ot = 0;   // upper deviation, signed
-  double min = 0;  // nom + ut, derived by the check calculation
-  double max = 0;  // nom + ot, derived
+  double nom = 0;   // nominal size
+  double ut = 0;    // lower deviation, signed
+  double ot = 0;    // upper deviation, signed
+  double min = 0;   // nom + ut, derived by the check calculation
+  double max = 0;   // nom + ot, derived
   std::string iso;  // e.g. "H8"; empty when the deviations were typed
 };
 

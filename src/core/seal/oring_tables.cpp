@@ -46,6 +46,12 @@ void PickORingNear(double target, double d2, bool stepBack) {
 std::vector<std::string> AllCrossSections() {
   return g_access->AllCrossSections();
 }
+std::vector<TableRecord> AllSizes() {
+  return g_access->AllSizes();
+}
+void PickORingAt(double d1, double d2) {
+  g_access->PickORingAt(d1, d2);
+}
 
 std::string TableName(int no) {
   switch (no) {

@@ -37,6 +37,12 @@ class ORingTableAccess {
   virtual void PickORingNear(double target, double d2, bool stepBack) = 0;
   // Field 1 of every record of table 1, in record order.
   virtual std::vector<std::string> AllCrossSections() = 0;
+  // Every record of the size table (table 5) that is not deleted, in record order; empty when
+  // the table cannot be read.
+  virtual std::vector<TableRecord> AllSizes() { return {}; }
+  // Lets the user pick a size with the browser opened on the size d1 x d2 itself; the pick is
+  // taken over (TakeOverSizeRow).
+  virtual void PickORingAt(double d1, double d2) { PickORingNear(d1, d2, false); }
 };
 
 // Installs the access used from now on; nullptr restores the default. The caller keeps
@@ -58,6 +64,8 @@ bool FindInTable(int no);
 void PickFromTable(int no, bool pick);
 void PickORingNear(double target, double d2, bool stepBack);
 std::vector<std::string> AllCrossSections();
+std::vector<TableRecord> AllSizes();
+void PickORingAt(double d1, double d2);
 
 // File name of table no ("oringcs" ...); empty outside 1..5.
 std::string TableName(int no);

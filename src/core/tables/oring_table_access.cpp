@@ -1,11 +1,14 @@
 #include "core/tables/oring_table_access.h"
 
+#include <cmath>
+
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "core/tables/table_browser.h"
 #include "core/tables/table_open.h"
+#include "core/util/format.h"
 #include "core/util/paths.h"
 
 namespace rg4 {
@@ -121,6 +124,39 @@ std::vector<std::string> DbfORingTables::AllCrossSections() {
     values.push_back(table.GetF(1));
   }
   return values;
+}
+
+std::vector<TableRecord> DbfORingTables::AllSizes() {
+  std::vector<TableRecord> rows;
+  DbfTable table;
+  if (!OpenTableByName(table, TableName(SizeTable))) return rows;
+  rows.reserve(static_cast<std::size_t>(table.RecCount()));
+  for (long r = 1; r <= table.RecCount(); ++r) {
+    if (!table.Go(r) || table.IsDeleted()) continue;
+    rows.push_back(table.RecordTexts());
+  }
+  return rows;
+}
+
+void DbfORingTables::PickORingAt(double d1, double d2) {
+  DbfTable table;
+  if (!OpenTableByName(table, TableName(SizeTable))) return;
+  if (!IndexORingTable(table, SizeTable)) return;
+  // The numeric key of the stored size may lie a rounding step below the one built from the
+  // same numbers, so the search can land one record after it.
+  table.FindNear(SizeKey(d1, d2));
+  const auto isWanted = [&] {
+    const TableRecord f = table.RecordTexts();
+    return f.size() >= 2 && std::fabs(ParseReal(f[0]) - d1) < 1e-6 &&
+           std::fabs(ParseReal(f[1]) - d2) < 1e-6;
+  };
+  if (!isWanted()) {
+    table.Skip(-1);
+    if (!isWanted()) table.Skip(1);
+  }
+  if (Shell().Cancelled) return;
+  if (BrowseTable(table, Request(SizeTable, true)) && !Shell().Cancelled)
+    TakeOverSizeRow(table.RecordTexts(), Design().ToleranceClass);
 }
 
 void InstallORingTables() {

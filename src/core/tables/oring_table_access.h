@@ -16,6 +16,8 @@ class DbfORingTables : public ORingTableAccess {
   void PickFromTable(int no, bool pick) override;
   void PickORingNear(double target, double d2, bool stepBack) override;
   std::vector<std::string> AllCrossSections() override;
+  std::vector<TableRecord> AllSizes() override;
+  void PickORingAt(double d1, double d2) override;
 };
 
 // The index key of table no: its first field, and for the size table field 1 + 100000 * field 2.

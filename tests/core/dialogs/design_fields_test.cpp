@@ -116,5 +116,23 @@ TEST_F(DesignFieldsTest, ZeroMainDiameterEndsTheDesignFatally) {
   }
 }
 
+TEST_F(DesignFieldsTest, AnotherCrossSectionGetsItsOwnGrooveWidth) {
+  // The case's groove of 2.4 belongs to 1.78; typed 3.53 (no table row here, the pick is
+  // cancelled) it would be filled to over 120 %.
+  DesignFields f = FillDesignFields(s);
+  f.mainDiameter = "50";
+  f.crossSection = "3.53";
+  ConfirmDesign(f);
+  EXPECT_GT(s.b1.nom, 3.53);
+  EXPECT_EQ(s.r1.nom, 0.6);
+  EXPECT_LE(s.GrooveFillPct.max, 85);
+
+  // Unchanged, a width that is wide enough stays as it is.
+  s.b1.nom = 6;
+  f = FillDesignFields(s);
+  ConfirmDesign(f);
+  EXPECT_EQ(s.b1.nom, 6);
+}
+
 }  // namespace
 }  // namespace rg4

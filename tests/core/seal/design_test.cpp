@@ -10,7 +10,9 @@
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/messages.h"
 #include "core/seal/design_state.h"
+#include "core/seal/oring_series.h"
 #include "core/seal/oring_tables.h"
+#include "shipped_tables_in_memory.h"
 
 namespace rg4 {
 namespace {
@@ -26,8 +28,10 @@ class FakeTables : public ORingTableAccess {
   };
 
   std::vector<TableRecord> crossSections;  // rows of table 1
+  std::vector<TableRecord> sizes;          // rows of table 5; empty: no size list
   TableRecord pick;                        // the size the user picks; empty: the user cancels
   std::vector<PickCall> picks;
+  std::vector<PickCall> picksAt;  // the browser opened on a proposed size (target = its d1)
   int finds = 0;
 
   bool FindInTable(int no) override {
@@ -51,6 +55,15 @@ class FakeTables : public ORingTableAccess {
     TakeOverSizeRow(pick, Design().ToleranceClass);
   }
   std::vector<std::string> AllCrossSections() override { return {}; }
+  std::vector<TableRecord> AllSizes() override { return sizes; }
+  void PickORingAt(double d1, double d2) override {
+    picksAt.push_back({d1, d2, false, Shell().Cancelled});
+    if (pick.empty()) {
+      Shell().Cancelled = true;
+      return;
+    }
+    TakeOverSizeRow(pick, Design().ToleranceClass);
+  }
 };
 
 class DesignTest : public testing::Test {
@@ -59,6 +72,19 @@ class DesignTest : public testing::Test {
   FakeTables tables;
   ScopedORingTableAccess scope{tables};
 };
+
+// The squeeze over the whole tolerance field lies inside the admissible band.
+void ExpectSqueezeInsideBand(const DesignState& s, const std::string& name) {
+  EXPECT_GE(s.SqueezePct.min, s.SqueezeAdmPct.min - 1e-9) << name;
+  EXPECT_LE(s.SqueezePct.max, s.SqueezeAdmPct.max + 1e-9) << name;
+}
+
+std::vector<std::string> ErrorLines() {
+  std::vector<std::string> errors;
+  for (const std::string& m : Messages().texts)
+    if (m.rfind("Fehler", 0) == 0 || m.rfind("Fatal", 0) == 0) errors.push_back(m);
+  return errors;
+}
 
 template <typename Dim>
 void ExpectDeviations(const Dim& x, double ut, double ot, const char* name) {
@@ -318,6 +344,111 @@ TEST_F(DesignTest, RunDesignStopsOnZeroMainDiameter) {
   EXPECT_TRUE(tables.picks.empty());
   EXPECT_TRUE(CalcFatal());
   EXPECT_EQ(Messages().texts, std::vector<std::string>{"Fatal  : d4 = 0 !"});
+}
+
+TEST_F(DesignTest, TableDepthOnlyWhenItsSqueezeLiesInsideTheBand) {
+  // Piston in a 50 mm bore, 3.53 with an O-ring that fits the groove. Dynamic and hydraulic,
+  // the vendor depth 3.10 (d3 43.8) leaves 3.2 .. 11.1 % squeeze, below the band from 11.0 %:
+  // the depth comes from the band. Static, the depth 2.70 lies inside and stays.
+  struct Case {
+    const char* name;
+    int motion;
+    bool tableDepth;
+  };
+  for (const Case& c : {Case{"dynamic", Dynamic, false}, Case{"static", Static, true}}) {
+    ResetDesignState();
+    s.MotionType = c.motion;
+    s.MediumType = Hydraulic;
+    s.d4.nom = 50;
+    s.d2.nom = 3.53;
+    s.d1 = {42.5, -0.36, 0.36};
+    tables.crossSections = {{"3.53", "", "3.10", "2.70", "4.80", "2.70", "5.00", "0.60"}};
+    ASSERT_TRUE(DesignSeal()) << c.name;
+    const double tableD3 = 50 - 2 * (c.motion == Dynamic ? 3.10 : 2.70);
+    EXPECT_EQ(s.d3.nom == tableD3, c.tableDepth) << c.name << " d3 " << s.d3.nom;
+    ExpectSqueezeInsideBand(s, c.name);
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(s.d3.iso, "h9");
+  }
+}
+
+TEST_F(DesignTest, OverfilledGrooveIsWidened) {
+  // A width of 1.5 would fill the 1.78 groove to over 100 %; the 0.1 mm step that keeps the
+  // largest fill at 85 % is taken, and a sufficient width is never narrowed.
+  s.b1.nom = 1.5;
+  ASSERT_TRUE(DesignSeal());
+  EXPECT_DOUBLE_EQ(s.b1.nom, 2.4);
+  EXPECT_LE(s.GrooveFillPct.max, 85);
+  ResetDesignState();
+  s.b1.nom = 3.3;
+  ASSERT_TRUE(DesignSeal());
+  EXPECT_DOUBLE_EQ(s.b1.nom, 3.3);
+}
+
+TEST_F(DesignTest, UntabledCrossSectionWithoutWidthGetsItsOwnGroove) {
+  // 3.1 is in no table: the width and the root radius follow it, the depth comes from the band.
+  s.d4.nom = 40;
+  s.d2.nom = 3.1;
+  s.d1 = {34.5, -0.3, 0.3};
+  s.GrooveDepthStat = 1.3;  // left from a tabled cross-section
+  s.GrooveDepthDyn = 1.45;
+  ForgetGrooveShape(s);
+  EXPECT_EQ(s.GrooveDepthStat, 0);
+  ASSERT_TRUE(DesignSeal());
+  EXPECT_EQ(s.r1.nom, RootRadius(3.1));
+  EXPECT_GT(s.b1.nom, 3.1);
+  EXPECT_LE(s.GrooveFillPct.max, 85);
+  ExpectSqueezeInsideBand(s, "3.1");
+}
+
+TEST_F(DesignTest, AxialDepthComesFromTheBand) {
+  // The face groove's table depth 1.30 leaves the squeeze of 1.78 below 22.6 %.
+  for (int side : {InnerPressure, OuterPressure}) {
+    ResetDesignState();
+    s.SealingType = AxialSealing;
+    s.PressureSide = side;
+    s.d7.nom = 40;
+    s.d8.nom = 30;
+    s.d1 = {side == InnerPressure ? 34.0 : 30.0, -0.3, 0.3};
+    tables.crossSections = {{"1.78", "", "1.40", "1.30", "2.40", "1.30", "2.60", "0.30"}};
+    ASSERT_TRUE(DesignSeal());
+    EXPECT_NE(s.h.nom, 1.30);
+    EXPECT_NEAR(s.h.min, s.h.nom - 0.05, 1e-12);
+    EXPECT_NEAR(s.h.max, s.h.nom + 0.05, 1e-12);
+    ExpectSqueezeInsideBand(s, side == InnerPressure ? "inner pressure" : "outer pressure");
+  }
+}
+
+TEST_F(DesignTest, SelectORingOpensTheTableOnTheProposal) {
+  // Groove 11.3: the proposal is the 10.82 of the size list; the user picks another one.
+  s.d3.nom = 11.3;
+  s.d3.ut = -0.043;
+  tables.sizes = test::ReadTableSource("oring");
+  tables.pick = {"9.25", "1.78", "", "0.13", "0.18"};
+  SelectORing();
+  EXPECT_TRUE(tables.picks.empty());
+  ASSERT_EQ(tables.picksAt.size(), 1u);
+  EXPECT_EQ(tables.picksAt[0].target, 10.82);
+  EXPECT_EQ(tables.picksAt[0].d2, 1.78);
+  EXPECT_EQ(s.d1.nom, 9.25);  // the user still chooses
+  EXPECT_EQ(DialogHelpNumber(), 9550);
+}
+
+TEST_F(DesignTest, ProposedDesignTakesTheProposalWithoutAsking) {
+  // The piston: 50 mm bore, dynamic, hydraulic, 3.53, with the shipped tables.
+  test::ShippedTablesInMemory shipped;
+  ScopedORingTableAccess shippedScope(shipped);
+  s.MotionType = Dynamic;
+  s.MediumType = Hydraulic;
+  s.d4.nom = 50;
+  s.d2.nom = 3.53;
+  RunDesign(ORingChoice::Proposed);
+  EXPECT_TRUE(shipped.picks.empty());
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+  ExpectSqueezeInsideBand(s, "piston");
+  EXPECT_GE(s.ElongationPct.min, 0.5);
+  EXPECT_LE(s.ElongationPct.max, s.ElongationAdmPct.max);
+  EXPECT_LE(s.GrooveFillPct.max, 85);
 }
 
 }  // namespace

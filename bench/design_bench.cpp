@@ -1,0 +1,97 @@
+// Design timings: one batch design job "wrg4 case.rg4 /D" as a whole process (start-up, tables,
+// design, data file and printout written), the design run itself over the shipped tables, and
+// the full grid of designs the unit suite samples, with the number that fail their own check.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../tests/core/seal/design_grid.h"
+#include "../tests/core/seal/shipped_tables_in_memory.h"
+
+extern char** environ;
+
+namespace {
+
+// A scratch folder holding a dynamic hydraulic piston case; removed at the end.
+struct JobFolder {
+  JobFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rg4-design-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder = pattern;
+    std::filesystem::copy_file(std::string(RG4_FIXTURE_DIR) + "/outer_default.rg4",
+                               folder + "/case.rg4");
+  }
+  ~JobFolder() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
+  std::string folder;
+};
+
+int RunJob(const std::string& folder) {
+  const std::string wrg4 = RG4_WRG4_PATH;
+  std::vector<char*> argv = {const_cast<char*>(wrg4.c_str()), const_cast<char*>("case.rg4"),
+                             const_cast<char*>("/D"), const_cast<char*>("/NOGUI"), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, wrg4.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+    ::waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_DesignJobProcess(benchmark::State& state) {
+  JobFolder job;
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("QT_QPA_PLATFORM");
+  if (job.folder.empty() || RunJob(job.folder) != 0) {
+    state.SkipWithError("the design job failed");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(RunJob(job.folder));
+}
+BENCHMARK(BM_DesignJobProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The design itself, cases taken in turn from a spread over the grid.
+void BM_RunDesign(benchmark::State& state) {
+  rg4::test::ShippedTablesInMemory tables;
+  rg4::ScopedORingTableAccess scope(tables);
+  const auto cases = rg4::test::DesignGrid({12, 45, 100, 300});
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(rg4::test::DesignErrors(cases[i++ % cases.size()]));
+}
+BENCHMARK(BM_RunDesign)->Unit(benchmark::kMicrosecond);
+
+// Every whole millimetre of main diameter from 12 to 300 over the grid; the counter "failed"
+// is the number of designs with an error line.
+void BM_DesignGrid(benchmark::State& state) {
+  rg4::test::ShippedTablesInMemory tables;
+  rg4::ScopedORingTableAccess scope(tables);
+  std::vector<double> mains;
+  for (int d = 12; d <= 300; ++d) mains.push_back(d);
+  const auto cases = rg4::test::DesignGrid(mains);
+  std::size_t failed = 0;
+  for (auto _ : state) {
+    failed = 0;
+    for (const auto& c : cases) failed += rg4::test::DesignErrors(c).empty() ? 0 : 1;
+  }
+  state.counters["designs"] = static_cast<double>(cases.size());
+  state.counters["failed"] = static_cast<double>(failed);
+}
+BENCHMARK(BM_DesignGrid)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

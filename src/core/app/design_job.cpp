@@ -1,0 +1,74 @@
+#include "core/app/design_job.h"
+
+#include <cstdio>
+
+#include "core/app/batch_jobs.h"
+#include "core/app/data_file.h"
+#include "core/base/identity.h"
+#include "core/base/shell_state.h"
+#include "core/dialogs/design_fields.h"
+#include "core/output/messages.h"
+#include "core/seal/check_calculation.h"
+#include "core/seal/design.h"
+#include "core/seal/design_state.h"
+#include "core/util/atomic_file.h"
+#include "core/util/oem.h"
+
+namespace rg4 {
+
+namespace {
+
+void PrintLine(const std::string& text) {
+  std::fprintf(stderr, "wrg4: %s\n", text.c_str());
+}
+
+bool IsError(const std::string& message) {
+  return message.rfind("Fehler", 0) == 0 || message.rfind("Fatal", 0) == 0;
+}
+
+}  // namespace
+
+int RunDesignJob(const std::string& name) {
+  DesignState& s = Design();
+  // The inputs pass through the design dialog's fields as if confirmed unchanged (series other
+  // than ISO 3601-1 fix class A; numbers as the dialog shows them).
+  TakeOverDesignFields(FillDesignFields(s), s);
+  Shell().Cancelled = false;
+  RunDesign(ORingChoice::Proposed);
+  if (CalcFatal()) {
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    return 1;
+  }
+
+  // The designed case becomes what its data file holds, read as any later run reads it, so
+  // the printout is the one "/I" gives for that file.
+  const std::string file = name + "." + DataFileExt;
+  const std::string content = ComposeDataFile(s);
+  if (SaveFileAtomically(file, content) != 0) {
+    PrintLine("the data file " + file + " was not written");
+    return 1;
+  }
+  DesignState reread;
+  std::string error;
+  if (!ParseDataFile(content, reread, error)) {
+    PrintLine(OemToDisplay(error) + ": " + file);
+    return 1;
+  }
+  s = reread;
+  Shell().Cancelled = false;
+  CheckCalculation();
+
+  Shell().CurrentFileName = name;
+  if (const int code = RunTextPrintoutJob(); code != 0) return code;
+  bool failed = false;
+  for (std::size_t i = 1; i <= MessageCount(); ++i) {
+    const std::string message = MessageText(i);
+    if (!IsError(message)) continue;
+    if (!failed) PrintLine("the design " + file + " fails its check:");
+    PrintLine(OemToDisplay(message));
+    failed = true;
+  }
+  return failed ? DesignFailsCheckExitCode : 0;
+}
+
+}  // namespace rg4

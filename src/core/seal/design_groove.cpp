@@ -1,0 +1,263 @@
+#include "core/seal/design_groove.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "core/base/shell_state.h"
+#include "core/output/messages.h"
+#include "core/seal/check_calculation.h"
+#include "core/seal/design.h"
+#include "core/seal/iso_fit.h"
+#include "core/seal/numeric.h"
+#include "core/seal/oring_series.h"
+
+namespace rg4 {
+
+namespace {
+
+constexpr double kNoMargin = -std::numeric_limits<double>::infinity();
+// The largest groove fill the check accepts without a warning.
+constexpr double kMaxFillPct = 85;
+// 2 - π/2: the area the two root radii take from the groove rectangle, per r².
+constexpr double kRootCorner = 0.4292036732051034;
+// Inner sealing: the outside diameter of the ideal O-ring lies this much over the groove.
+constexpr double kIdealCompressionPct = 2.5;
+
+void ApplyOwnFit(disotype& x) {
+  const FitDeviations dev = IsoFitMm(x.nom, x.iso);
+  x.ut = dev.lower;
+  x.ot = dev.upper;
+}
+
+// Runs the check calculation on a changed copy of s and hands the checked copy to measure; the
+// case, the Cancelled flag of a rejected trial fit and the result are the caller's again after.
+// A fatal trial measures as no margin at all.
+template <typename Change, typename Measure>
+double Trial(const DesignState& s, RingBasis ring, Change change, Measure measure) {
+  DesignState& live = Design();
+  const DesignState saved = live;
+  const bool cancelled = Shell().Cancelled;
+  if (&s != &live) live = s;
+  change(live);
+  if (ring == RingBasis::Ideal) AssumeIdealORing(live);
+  CheckCalculation();
+  const double result = CalcFatal() ? kNoMargin : measure(live);
+  live = saved;
+  Shell().Cancelled = cancelled;
+  return std::isnan(result) ? kNoMargin : result;
+}
+
+// Distance of the squeeze range from the nearer admissible limit; negative outside the band.
+double SqueezeMargin(const DesignState& c) {
+  const minmaxtype& adm = c.SqueezeAdmPct;
+  return std::min(c.SqueezePct.min - adm.min, adm.max - c.SqueezePct.max);
+}
+
+// How well a groove passes the check: where the groove also decides how the O-ring sits (its
+// stretch on an outer seal's groove, its compression in an inner seal's), that range counts
+// beside the squeeze. Inside every admissible band the result is the smallest distance from a
+// limit (>= 0); a groove with warnings only gives that distance (< 0); one with an error line
+// ranks below all of them by how far it lies beyond the error limit. So a depth trades squeeze
+// margin for a fitting O-ring only while no error appears.
+double GrooveMargin(const DesignState& c) {
+  const minmaxtype& adm = c.SqueezeAdmPct;
+  const minmaxtype& sq = c.SqueezePct;
+  const minmaxtype& el = c.ElongationPct;
+  const double elMax = c.ElongationAdmPct.max;
+  double band = std::min({sq.min - adm.min, adm.max - sq.max, elMax - el.max});
+  double error = std::min({sq.min - 0.9 * adm.min, 1.15 * adm.max - sq.max, 1.15 * elMax - el.max});
+  if (c.SealingType == OuterSealing) {
+    band = std::min(band, el.min - c.ElongationAdmPct.min);
+    error = std::min(error, el.min - 0.35);
+  }
+  if (c.SealingType == InnerSealing) {
+    band = std::min(band, 5 - c.CompressionPct.max);
+    error = std::min(error, 7 - c.CompressionPct.max);
+  }
+  constexpr double kErrorRank = 1000;
+  return error < 0 ? error - kErrorRank : band;
+}
+
+// The value near start, on steps of step, where marginAt is largest: margins are the smaller
+// of rising and falling distances, so climbing from start finds the top. Then, unless inside
+// the band, the same on steps of fine around it.
+template <typename MarginAt>
+double Climb(double start, double step, double fine, double lo, double hi, MarginAt marginAt) {
+  const auto climb = [&](double x, double dx) {
+    double m = marginAt(x);
+    for (double dir : {dx, -dx}) {
+      for (int i = 0; i < 400; ++i) {
+        const double next = RoundTo(x + dir, 2);
+        if (next < lo || next > hi) break;
+        const double mn = marginAt(next);
+        if (!(mn > m)) break;
+        x = next;
+        m = mn;
+      }
+    }
+    return std::pair{x, m};
+  };
+  const auto [x, m] = climb(start, step);
+  if (m >= 0 || fine >= step) return x;
+  return climb(x, fine).first;
+}
+
+bool IsRadial(const DesignState& s) {
+  return s.SealingType == OuterSealing || s.SealingType == InnerSealing;
+}
+
+}  // namespace
+
+void AssumeIdealORing(DesignState& s) {
+  double d1 = 0;
+  if (s.SealingType == OuterSealing) {
+    const double maxElongation = s.d3.nom < 52 ? 8 : 6;
+    const double elongation = (0.5 + maxElongation) / 2;
+    d1 = s.d3.nom / (1 + elongation / 100);
+  } else if (s.SealingType == InnerSealing) {
+    d1 = (s.d3.nom - 2 * s.d2.nom) / (1 - kIdealCompressionPct / 100);
+  } else {
+    d1 = IdealORingTarget(s).d1;
+  }
+  s.d1.nom = d1;
+  s.d1.ot = InsideDiameterTolerance(s.ToleranceClass, d1);
+  s.d1.ut = -s.d1.ot;
+}
+
+void ChooseRadialGroove(DesignState& s, RingBasis ring) {
+  const bool outer = s.SealingType == OuterSealing;
+  // The groove root lies inside the bore for outer sealing and outside the shaft for inner.
+  const double side = outer ? -1 : 1;
+  s.d3.iso = outer ? "h9" : "H9";
+  const auto marginAt = [&](double d3) {
+    if (!(d3 > 0)) return kNoMargin;
+    return Trial(
+        s, ring,
+        [d3](DesignState& t) {
+          t.d3.nom = d3;
+          ApplyOwnFit(t.d3);
+        },
+        GrooveMargin);
+  };
+  const auto take = [&](double d3) {
+    s.d3.nom = d3;
+    ApplyOwnFit(s.d3);
+  };
+
+  if (s.GrooveDepthStat != 0 && s.GrooveDepthDyn != 0) {
+    const double depth = s.MotionType == Dynamic ? s.GrooveDepthDyn : s.GrooveDepthStat;
+    const double d3 = s.d4.nom + side * 2 * depth;
+    if (marginAt(d3) >= 0) return take(d3);
+  }
+  // The depth that gives a squeeze of (2·max + min)/3 per cent of the cross-section.
+  const minmaxtype& adm = s.SqueezeAdmPct;
+  const double aimed =
+      RoundTo(s.d4.nom + side * 2 * s.d2.nom * (1 - (2 * adm.max + adm.min) / 300), 1);
+  if (marginAt(aimed) >= 0) return take(aimed);
+
+  // From there on 0.1 mm steps of the diameter (0.01 mm when none fits), between depths of
+  // 40 % and 100 % of the cross-section.
+  const double a = s.d4.nom + side * 2 * 0.4 * s.d2.nom;
+  const double b = s.d4.nom + side * 2 * s.d2.nom;
+  take(Climb(aimed, 0.1, 0.01, std::min(a, b), std::max(a, b), marginAt));
+}
+
+void ChooseAxialDepth(DesignState& s, RingBasis ring) {
+  const auto marginAt = [&](double h) {
+    if (!(h > 0)) return kNoMargin;
+    return Trial(
+        s, ring,
+        [h](DesignState& t) {
+          t.h.nom = h;
+          ApplyAxialGroove(t);
+        },
+        SqueezeMargin);
+  };
+  double h = s.h.nom;
+  if (!(marginAt(h) >= 0)) {
+    // From the depth of the middle of the band on, in 0.05 mm (0.01 mm) steps.
+    const minmaxtype& adm = s.SqueezeAdmPct;
+    const double aimed = RoundTo(s.d2.nom * (1 - (adm.max + adm.min) / 200) / 0.05, 0) * 0.05;
+    h = Climb(RoundTo(aimed, 2), 0.05, 0.01, 0.4 * s.d2.nom, s.d2.nom, marginAt);
+  }
+  s.h.nom = h;
+  ApplyAxialGroove(s);
+}
+
+void ApplyAxialGroove(DesignState& s) {
+  if (s.PressureSide == OuterPressure) {
+    s.d7.nom = s.d8.nom + 2 * s.b4.nom;
+  } else {
+    s.d8.nom = s.d7.nom - 2 * s.b4.nom;
+  }
+  s.h.ut = -0.05;
+  s.h.ot = 0.05;
+  s.h.min = s.h.nom - 0.05;
+  s.h.max = s.h.nom + 0.05;
+  s.d8.iso = "h11";
+  ApplyOwnFit(s.d8);
+  s.d7.iso = "H11";
+  ApplyOwnFit(s.d7);
+}
+
+void ChooseGrooveWidth(DesignState& s, RingBasis ring) {
+  const bool radial = IsRadial(s);
+  double& width = radial ? s.b1.nom : s.b4.nom;
+  const auto apply = [radial](DesignState& t) {
+    if (!radial) ApplyAxialGroove(t);
+  };
+  // The largest fill of a trial width; a fatal trial counts as overfilled.
+  const auto fillAt = [&](double w) {
+    return -Trial(
+        s, ring,
+        [&](DesignState& t) {
+          (radial ? t.b1.nom : t.b4.nom) = w;
+          apply(t);
+        },
+        [](const DesignState& c) { return -c.GrooveFillPct.max; });
+  };
+
+  // A nominal fill of 1/1.42 of the groove area; the groove depth counts as a magnitude (an
+  // inner seal's groove root lies above the bore). A groove without depth leaves the width open.
+  const double depth = radial ? std::fabs(s.d4.nom - s.d3.nom) / 2 : s.h.nom;
+  if (width == 0 && depth != 0) {
+    const double w = RoundTo(s.d2.nom * s.d2.nom * kPi / (2 * depth * 1.42), 1);
+    if (std::isfinite(w)) width = w;
+  }
+  if (width <= 0 || depth == 0) return apply(s);
+
+  // The area the largest reduced cross-section needs at 85 % fill, plus the root corners, over
+  // the smallest depth, gives the first width to try; then 0.1 mm steps up to what the trial
+  // check confirms. A face groove widens towards the O-ring's inside, which may then sit worse
+  // on it: the widening stops where it no longer lowers the fill, at the best width found.
+  const double fill = fillAt(width);
+  if (!(fill > kMaxFillPct) || !std::isfinite(fill)) return apply(s);
+  double least = width;
+  Trial(s, ring, apply, [&](const DesignState& c) {
+    const double area =
+        kPi / 4 * c.D2Qv.max * c.D2Qv.max / (kMaxFillPct / 100) + kRootCorner * c.r1.max * c.r1.max;
+    least = area / c.GrooveDepthInclGap.min - (c.b1.min - width);
+    return 0.0;
+  });
+  double best = width;
+  double bestFill = fill;
+  double w = std::isfinite(least) && least > width ? std::ceil(least * 10 - 1e-9) / 10 : width;
+  for (int i = 0; i < 50; ++i) {
+    if (w != width) {
+      const double f = fillAt(w);
+      if (!(f < bestFill)) break;
+      best = w;
+      bestFill = f;
+      if (f <= kMaxFillPct) break;
+    }
+    w = RoundTo(w + 0.1, 1);
+  }
+  width = best;
+  apply(s);
+}
+
+}  // namespace rg4

@@ -1,0 +1,68 @@
+#!/bin/sh
+# End-to-end runs of the "/D" batch design job: the designed case and its printout named after
+# the data file in the current folder, the printout equal to what "/I" gives for the written
+# case, exit 3 with the violated limits when no design passes, exit 1 for fatal input and
+# unreadable files. Usage: design.sh WRG4 FIXTURE_DIR
+set -u
+wrg4=$1
+fixtures=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR" data again
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Line n of a data file set to value (CR LF kept).
+set_line() { sed "$2s/.*/$3\r/" "$1"; }
+
+# A piston in a 50 mm bore, dynamic and hydraulic, cross-section 3.53: the vendor's dynamic
+# groove depth alone would leave the squeeze below the admissible band.
+set_line "$fixtures/outer_default.rg4" 12 50 | sed '27s/.*/3.53\r/;37s/.*/1\r/;38s/.*/1\r/' \
+  > data/piston.rg4
+cp "$fixtures/inner_default.rg4" data/rod.rg4
+cp "$fixtures/axial_default.rg4" data/face.rg4
+
+for case in piston rod face; do
+  for switches in "/D" "/d /NOGUI"; do
+    rm -f "${case}_design.rg4" "${case}_design.txt"
+    # shellcheck disable=SC2086
+    timeout 20 "$wrg4" "data/$case.rg4" $switches </dev/null >out.txt 2>err.txt; code=$?
+    [ "$code" -eq 0 ] || fail "$case $switches exit $code: $(cat err.txt)"
+    [ -f "${case}_design.rg4" ] || { fail "$case $switches wrote no ${case}_design.rg4"; continue; }
+    [ -f "${case}_design.txt" ] || { fail "$case $switches wrote no ${case}_design.txt"; continue; }
+    [ ! -e "data/${case}_design.rg4" ] || fail "$case $switches wrote beside the data file"
+    [ "$(wc -l <"${case}_design.rg4")" -eq 52 ] || fail "$case $switches: not 52 lines"
+    if grep -q "Fehler" "${case}_design.txt"; then fail "$case $switches: error line in printout"; fi
+  done
+  # The designed case is an ordinary case: "/I" on it prints the same.
+  cp "${case}_design.rg4" again/
+  (cd again && timeout 20 "$wrg4" "${case}_design.rg4" /I </dev/null >/dev/null 2>&1) ||
+    fail "$case: /I on the designed case failed"
+  cmp -s "${case}_design.txt" "again/${case}_design.txt" ||
+    fail "$case: /D printout differs from /I: $(diff "${case}_design.txt" "again/${case}_design.txt" | head -5)"
+done
+grep -q "^3.5300000" piston_design.rg4 || fail "piston: cross-section changed"
+grep -q "^1$(printf '\r')\$" piston_design.rg4 || fail "piston: motion lost"
+
+# No O-ring of 6.99 fits a 12 mm bore: both files are still written, the limits go to stderr.
+set_line "$fixtures/outer_default.rg4" 12 12 | sed '27s/.*/6.99\r/' > data/tiny.rg4
+timeout 20 "$wrg4" data/tiny.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 3 ] || fail "no passing design: exit $code"
+[ -f tiny_design.rg4 ] && [ -f tiny_design.txt ] || fail "no passing design: files missing"
+grep -q "Fehler : " err.txt || fail "no passing design: violated limits missing: $(cat err.txt)"
+
+# Fatal input and a file that does not load: exit 1, nothing written.
+set_line "$fixtures/outer_default.rg4" 12 0 > data/fatal.rg4
+timeout 20 "$wrg4" data/fatal.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 1 ] || fail "fatal case exit $code"
+[ ! -e fatal_design.rg4 ] && [ ! -e fatal_design.txt ] || fail "fatal case wrote files"
+grep -q "Fatal  : d4 = 0 !" err.txt || fail "fatal message missing: $(cat err.txt)"
+timeout 20 "$wrg4" data/missing.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 1 ] || fail "missing file exit $code"
+[ ! -e missing_design.rg4 ] || fail "missing file wrote a design"
+
+[ "$failures" -eq 0 ] && echo "all design job checks passed"
+exit "$failures"
