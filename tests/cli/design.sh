@@ -44,8 +44,10 @@ for case in piston rod face; do
   cmp -s "${case}_design.txt" "again/${case}_design.txt" ||
     fail "$case: /D printout differs from /I: $(diff "${case}_design.txt" "again/${case}_design.txt" | head -5)"
 done
-grep -q "^3.5300000" piston_design.rg4 || fail "piston: cross-section changed"
-grep -q "^1$(printf '\r')\$" piston_design.rg4 || fail "piston: motion lost"
+# No inch-series 3.53 size sits on the piston's groove inside the stretch band; the metric
+# series' 3.55 twin does.
+sed -n 27p piston_design.rg4 | grep -Eq "^3\.5[35]00000" || fail "piston: cross-section changed"
+[ "$(sed -n 37p piston_design.rg4 | tr -d '\r')" = 1 ] || fail "piston: motion lost"
 
 # No O-ring of 6.99 fits a 12 mm bore: both files are still written, the limits go to stderr.
 set_line "$fixtures/outer_default.rg4" 12 12 | sed '27s/.*/6.99\r/' > data/tiny.rg4

@@ -57,29 +57,47 @@ double SqueezeMargin(const DesignState& c) {
   return std::min(c.SqueezePct.min - adm.min, adm.max - c.SqueezePct.max);
 }
 
-// How well a groove passes the check: where the groove also decides how the O-ring sits (its
-// stretch on an outer seal's groove, its compression in an inner seal's), that range counts
-// beside the squeeze. Inside every admissible band the result is the smallest distance from a
-// limit (>= 0); a groove with warnings only gives that distance (< 0); one with an error line
-// ranks below all of them by how far it lies beyond the error limit. So a depth trades squeeze
-// margin for a fitting O-ring only while no error appears.
-double GrooveMargin(const DesignState& c) {
+// How a groove passes the check: the smallest distance of its ranges from the admissible limits
+// (band) and from the limits beyond which the check reports an error (error). Where the groove
+// also decides how the O-ring sits (its stretch on an outer seal's groove, its compression in an
+// inner seal's), that range counts beside the squeeze.
+struct GroovePass {
+  double band;
+  double error;
+};
+
+GroovePass Judge(const DesignState& c) {
   const minmaxtype& adm = c.SqueezeAdmPct;
   const minmaxtype& sq = c.SqueezePct;
   const minmaxtype& el = c.ElongationPct;
   const double elMax = c.ElongationAdmPct.max;
-  double band = std::min({sq.min - adm.min, adm.max - sq.max, elMax - el.max});
-  double error = std::min({sq.min - 0.9 * adm.min, 1.15 * adm.max - sq.max, 1.15 * elMax - el.max});
+  GroovePass p{std::min({sq.min - adm.min, adm.max - sq.max, elMax - el.max}),
+               std::min({sq.min - 0.9 * adm.min, 1.15 * adm.max - sq.max, 1.15 * elMax - el.max})};
   if (c.SealingType == OuterSealing) {
-    band = std::min(band, el.min - c.ElongationAdmPct.min);
-    error = std::min(error, el.min - 0.35);
+    p.band = std::min(p.band, el.min - c.ElongationAdmPct.min);
+    p.error = std::min(p.error, el.min - 0.35);
   }
   if (c.SealingType == InnerSealing) {
-    band = std::min(band, 5 - c.CompressionPct.max);
-    error = std::min(error, 7 - c.CompressionPct.max);
+    p.band = std::min(p.band, 5 - c.CompressionPct.max);
+    p.error = std::min(p.error, 7 - c.CompressionPct.max);
   }
+  return p;
+}
+
+// A depth the table or the aiming formula gives is taken when its squeeze lies inside the band
+// and the check finds no error: >= 0 then.
+double Acceptance(const DesignState& c) {
+  return std::min(SqueezeMargin(c), Judge(c).error);
+}
+
+// The depth search ranks grooves inside every band by their smallest distance from a limit
+// (>= 0), those with warnings only by that distance (< 0), and those with an error line below
+// all of them by how far they lie beyond the error limit: a depth trades squeeze margin for a
+// fitting O-ring only while no error appears.
+double GrooveMargin(const DesignState& c) {
   constexpr double kErrorRank = 1000;
-  return error < 0 ? error - kErrorRank : band;
+  const GroovePass p = Judge(c);
+  return p.error < 0 ? p.error - kErrorRank : p.band;
 }
 
 // The value near start, on steps of step, where marginAt is largest: margins are the smaller
@@ -133,7 +151,7 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring) {
   // The groove root lies inside the bore for outer sealing and outside the shaft for inner.
   const double side = outer ? -1 : 1;
   s.d3.iso = outer ? "h9" : "H9";
-  const auto marginAt = [&](double d3) {
+  const auto trialAt = [&](double d3, auto measure) {
     if (!(d3 > 0)) return kNoMargin;
     return Trial(
         s, ring,
@@ -141,8 +159,10 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring) {
           t.d3.nom = d3;
           ApplyOwnFit(t.d3);
         },
-        GrooveMargin);
+        measure);
   };
+  const auto marginAt = [&](double d3) { return trialAt(d3, GrooveMargin); };
+  const auto acceptable = [&](double d3) { return trialAt(d3, Acceptance) >= 0; };
   const auto take = [&](double d3) {
     s.d3.nom = d3;
     ApplyOwnFit(s.d3);
@@ -151,13 +171,13 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring) {
   if (s.GrooveDepthStat != 0 && s.GrooveDepthDyn != 0) {
     const double depth = s.MotionType == Dynamic ? s.GrooveDepthDyn : s.GrooveDepthStat;
     const double d3 = s.d4.nom + side * 2 * depth;
-    if (marginAt(d3) >= 0) return take(d3);
+    if (acceptable(d3)) return take(d3);
   }
   // The depth that gives a squeeze of (2·max + min)/3 per cent of the cross-section.
   const minmaxtype& adm = s.SqueezeAdmPct;
   const double aimed =
       RoundTo(s.d4.nom + side * 2 * s.d2.nom * (1 - (2 * adm.max + adm.min) / 300), 1);
-  if (marginAt(aimed) >= 0) return take(aimed);
+  if (acceptable(aimed)) return take(aimed);
 
   // From there on 0.1 mm steps of the diameter (0.01 mm when none fits), between depths of
   // 40 % and 100 % of the cross-section.

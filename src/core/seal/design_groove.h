@@ -19,10 +19,11 @@ enum class RingBasis { Current, Ideal };
 void AssumeIdealORing(DesignState& s);
 
 // Radial groove diameter d3 with its fit (h9 outer, H9 inner): the table depth of the motion
-// (s.GrooveDepthDyn/Stat, both non-zero) when its squeeze lies inside the band; else the depth
-// that aims at a squeeze of (2·max + min)/3 rounded to 0.1 mm on the diameter when that lies
-// inside; else the 0.1 mm (if none fits, 0.01 mm) step with the largest distance from both
-// limits. Needs the fits of d4, d5 and the tolerances of d2, r1 in place.
+// (s.GrooveDepthDyn/Stat, both non-zero) when its squeeze lies inside the band and the check
+// finds no error; else, on the same terms, the depth that aims at a squeeze of (2·max + min)/3
+// rounded to 0.1 mm on the diameter; else, from there, the 0.1 mm (if none fits, 0.01 mm) step
+// whose squeeze and O-ring fit (stretch or compression) lie farthest inside their limits.
+// Needs the fits of d4, d5 and the tolerances of d2, r1 in place.
 void ChooseRadialGroove(DesignState& s, RingBasis ring);
 
 // Axial groove depth h (±0.05): the table depth when its squeeze lies inside the band, else the

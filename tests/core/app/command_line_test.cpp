@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassifyCase{{"test.rg4", "/I"}, JobKind::TextPrintout},
                     ClassifyCase{{"test.rg4", "/i"}, JobKind::TextPrintout},
                     ClassifyCase{{"test", "/I"}, JobKind::TextPrintout},
+                    ClassifyCase{{"test.rg4", "/D"}, JobKind::Design},
+                    ClassifyCase{{"test.rg4", "/d", "/NOGUI"}, JobKind::Design},
                     ClassifyCase{{"test.rg4", "/CAD1:3"}, JobKind::Cad, 1, 3},
                     ClassifyCase{{"test.rg4", "/cad2:12"}, JobKind::Cad, 2, 12},
                     ClassifyCase{{"test.rg4", "/CAD5:"}, JobKind::Cad, 5, 0},

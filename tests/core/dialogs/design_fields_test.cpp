@@ -128,6 +128,7 @@ TEST_F(DesignFieldsTest, AnotherCrossSectionGetsItsOwnGrooveWidth) {
   EXPECT_LE(s.GrooveFillPct.max, 85);
 
   // Unchanged, a width that is wide enough stays as it is.
+  s.d1 = {42.5, -0.36, 0.36};
   s.b1.nom = 6;
   f = FillDesignFields(s);
   ConfirmDesign(f);

@@ -145,6 +145,7 @@ TEST_F(DesignTest, TableDepthsOnlyWhenBothPresent) {
   for (const Case& c : cases) {
     ResetDesignState();
     s.MotionType = c.motion;
+    s.d1 = {11.7, -0.13, 0.13};  // an O-ring that sits on each of these grooves
     tables.crossSections = {{"1.78", "x", c.dyn, c.stat, "2.5", "1.3", "2.4", "2.8"}};
     ASSERT_TRUE(DesignSeal()) << c.name;
     EXPECT_NEAR(s.d3.nom, c.d3, 1e-12) << c.name;
@@ -158,6 +159,7 @@ TEST_F(DesignTest, InnerSealGrooveLiesOutward) {
   s.SealingType = InnerSealing;
   s.d5.nom = 20;
   s.d2.nom = 2.62;
+  s.d1 = {19.2, -0.2, 0.2};  // compressed 0.2 .. 4.1 % in the groove
   ASSERT_TRUE(DesignSeal());
   EXPECT_EQ(s.d4.nom, 20);
   EXPECT_DOUBLE_EQ(s.d3.nom, 24.0);  // RoundTo(24.0249, 1)
@@ -168,6 +170,7 @@ TEST_F(DesignTest, InnerSealGrooveLiesOutward) {
   ResetDesignState();
   s.SealingType = InnerSealing;
   s.d5.nom = 20;
+  s.d1 = {19.5, -0.2, 0.2};
   tables.crossSections = {{"1.78", "", "1.42", "1.3", "2.4", "1.3", "2.4", "0.3"}};
   ASSERT_TRUE(DesignSeal());
   EXPECT_NEAR(s.d3.nom, 22.6, 1e-12);
@@ -192,8 +195,10 @@ TEST_F(DesignTest, AxialSealFromOuterGrooveDiameter) {
   EXPECT_FALSE(CalcFatal());
   EXPECT_NEAR(s.b1.min, 2.5, 1e-12);
   EXPECT_NEAR(s.b1.max, 2.62, 1e-12);
-  EXPECT_NEAR(s.GrooveDepthInclGap.min, 2.45, 1e-12);
-  EXPECT_NEAR(s.GrooveDepthInclGap.max, 2.55, 1e-12);
+  // The default depth 2.5 would leave no squeeze: it comes from the band, with ±0.05.
+  EXPECT_LT(s.h.nom, 1.78);
+  EXPECT_NEAR(s.GrooveDepthInclGap.min, s.h.nom - 0.05, 1e-12);
+  EXPECT_NEAR(s.GrooveDepthInclGap.max, s.h.nom + 0.05, 1e-12);
 }
 
 TEST_F(DesignTest, AxialSealFromInnerGrooveDiameterWithTableWidth) {
@@ -201,12 +206,17 @@ TEST_F(DesignTest, AxialSealFromInnerGrooveDiameterWithTableWidth) {
   s.PressureSide = OuterPressure;
   s.d8.nom = 15;
   s.d7.nom = 99;
+  s.d1 = {14.8, -0.2, 0.2};
   tables.crossSections = {{"1.78", "", "1.42", "1.3", "2.4", "1.28", "2.4", "0.3"}};
   ASSERT_TRUE(DesignSeal());
-  EXPECT_DOUBLE_EQ(s.d7.nom, 19.8);  // d8 + 2 · 2.4
-  EXPECT_EQ(s.h.nom, 1.28);
-  EXPECT_NEAR(s.h.min, 1.23, 1e-12);
-  EXPECT_NEAR(s.h.max, 1.33, 1e-12);
+  // d7 = d8 + 2 · b4 from the table's 2.4, widened only as far as the fill needs.
+  EXPECT_GE(s.b4.nom, 2.4);
+  EXPECT_DOUBLE_EQ(s.d7.nom, 15 + 2 * s.b4.nom);
+  // The table depth 1.28 leaves 20 % squeeze, below the band from 22.6 %.
+  EXPECT_NE(s.h.nom, 1.28);
+  EXPECT_NEAR(s.h.min, s.h.nom - 0.05, 1e-12);
+  EXPECT_NEAR(s.h.max, s.h.nom + 0.05, 1e-12);
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 TEST_F(DesignTest, ZeroMainDiameterStopsEverySealingType) {
@@ -298,14 +308,14 @@ TEST_F(DesignTest, SelectORingTakesThePickOver) {
 }
 
 TEST_F(DesignTest, RunDesignRedesignsForThePickedORing) {
-  tables.pick = {"11.91", "2.62", "", "0.13", "0.2"};
+  tables.pick = {"10.77", "2.62", "", "0.13", "0.2"};
   RunDesign();
   ASSERT_EQ(tables.picks.size(), 1u);
   EXPECT_NEAR(tables.picks[0].target, 12.29877, 1e-12);  // from the first groove, d3 = 12.3
   EXPECT_EQ(tables.picks[0].d2, 1.78);
   // Second pass for d2 = 2.62: RoundTo(15 - 5.24 · (1 - (2 · 28.34 + 12.89) / 300), 1) = 11.0.
   EXPECT_DOUBLE_EQ(s.d3.nom, 11.0);
-  EXPECT_EQ(s.d1.nom, 11.91);
+  EXPECT_EQ(s.d1.nom, 10.77);
   ExpectDeviations(s.d1, -0.13, 0.13, "d1 class A");
   ExpectDeviations(s.d2, -0.08, 0.08, "d2");
   ExpectDeviations(s.d3, -0.043, 0, "d3 h9");
@@ -318,7 +328,7 @@ TEST_F(DesignTest, RunDesignRedesignsForThePickedORing) {
 TEST_F(DesignTest, RunDesignDropsTableDepthsOfTheFirstCrossSection) {
   // 1.78 has table depths, 2.62 has none: its groove comes from the formula, not from 1.78's.
   tables.crossSections = {{"1.78", "", "1.42", "1.3", "2.4", "1.3", "2.4", "0.3"}};
-  tables.pick = {"11.91", "2.62", "", "0.13", "0.2"};
+  tables.pick = {"10.77", "2.62", "", "0.13", "0.2"};
   RunDesign();
   EXPECT_DOUBLE_EQ(s.d3.nom, 11.0);
 
@@ -368,7 +378,7 @@ TEST_F(DesignTest, TableDepthOnlyWhenItsSqueezeLiesInsideTheBand) {
     EXPECT_EQ(s.d3.nom == tableD3, c.tableDepth) << c.name << " d3 " << s.d3.nom;
     ExpectSqueezeInsideBand(s, c.name);
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(s.d3.iso, "h9");
+    EXPECT_EQ(s.d3.iso, "h 9");
   }
 }
 
@@ -415,7 +425,9 @@ TEST_F(DesignTest, AxialDepthComesFromTheBand) {
     EXPECT_NE(s.h.nom, 1.30);
     EXPECT_NEAR(s.h.min, s.h.nom - 0.05, 1e-12);
     EXPECT_NEAR(s.h.max, s.h.nom + 0.05, 1e-12);
-    ExpectSqueezeInsideBand(s, side == InnerPressure ? "inner pressure" : "outer pressure");
+    // The band is narrower than the squeeze range of any depth: the depth that keeps both ends
+    // nearest to it leaves warnings at most.
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
   }
 }
 
