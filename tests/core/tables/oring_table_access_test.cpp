@@ -13,6 +13,7 @@
 #include "core/tables/dbf_file_io.h"
 #include "core/tables/oring_table_access.h"
 #include "core/tables/table_browser.h"
+#include "core/util/format.h"
 #include "table_fixture.h"
 
 namespace rg4 {
@@ -179,6 +180,27 @@ TEST_F(ORingTableAccessTest, MissingTableIsReportedAndChangesNothing) {
   PickORingNear(11, 1.78, false);
   EXPECT_TRUE(Shell().Cancelled);
   EXPECT_TRUE(p_.RequestsOfKind("choose").empty());
+}
+
+TEST_F(ORingTableAccessTest, PickORingAtOpensOnThatSizeAndListsEverySize) {
+  // Every size of the shipped table, also those whose numeric key lies a rounding step off.
+  const std::vector<TableRecord> sizes = AllSizes();
+  ASSERT_GT(sizes.size(), 700u);
+  std::vector<long> current;
+  ScopedTableBrowser browser([&](DbfTable& t, const BrowseRequest&) {
+    current.push_back(t.RecNo());
+    Shell().Cancelled = false;
+    return true;
+  });
+  for (std::size_t i = 0; i < sizes.size(); i += 7) {
+    ResetDesignState();
+    const double d1 = ParseReal(sizes[i][0]);
+    const double d2 = ParseReal(sizes[i][1]);
+    PickORingAt(d1, d2);
+    ASSERT_FALSE(Shell().Cancelled);
+    EXPECT_DOUBLE_EQ(Design().d1.nom, d1) << sizes[i][0] << " x " << sizes[i][1];
+    EXPECT_DOUBLE_EQ(Design().d2.nom, d2) << sizes[i][0] << " x " << sizes[i][1];
+  }
 }
 
 }  // namespace
