@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/shell_state.h"
+#include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_output.h"
 #include "core/util/atomic_file.h"
@@ -50,8 +51,11 @@ namespace {
 
 // The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
 void ReportPathFailure(const std::string& path, const std::string& oemText) {
-  TextOut().lastError = OemToDisplay(oemText) + ": " + path;
-  ReportPathError(oemText + ": ", path, "");
+  // No path: the private work folder could not be made, so the message names the folder that
+  // was to hold it.
+  const std::string named = path.empty() ? TemporaryFolder() : path;
+  TextOut().lastError = OemToDisplay(oemText) + ": " + named;
+  ReportPathError(oemText + ": ", named, "");
   Shell().Cancelled = true;
 }
 
