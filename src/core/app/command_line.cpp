@@ -42,7 +42,7 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
     job.cadView = p2.size() > 6 ? ParseInt(p2.substr(6)) : 0;
   } else if (UpperAscii(p2.substr(0, 5)) == "/STAT") {
     job.kind = JobKind::Statistics;
-    job.statSpec = p2.substr(5);
+    job.statSwitchTail = p2.substr(5);
   } else if (UpperAscii(p2.substr(0, 4)) == "/PDF") {
     job.kind = JobKind::Pdf;
     job.pdfView = ParsePdfView(p2.substr(4));

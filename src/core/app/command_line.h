@@ -22,11 +22,11 @@ enum class JobKind {
 
 struct CommandLineJob {
   JobKind kind = JobKind::Interactive;
-  std::string file;      // P1 where a file is named
-  int cadFormat = 0;     // i of "/CADi:j"
-  int cadView = 0;       // j of "/CADi:j"
-  int pdfView = 0;       // j of "/PDF:j"; 0 without j, -1 when j is no number
-  std::string statSpec;  // what follows "/STAT"
+  std::string file;            // P1 where a file is named
+  int cadFormat = 0;           // i of "/CADi:j"
+  int cadView = 0;             // j of "/CADi:j"
+  int pdfView = 0;             // j of "/PDF:j"; 0 without j, -1 when j is no number
+  std::string statSwitchTail;  // what follows "/STAT"
 };
 
 // Classifies the arguments (without the program name) as the start-up evaluates them.

@@ -115,7 +115,7 @@ StartupOutcome RunStartupSequence() {
       LoadDataFile(job.file);
       if (shell.Cancelled) return Exit(1);
       shell.CurrentFileName = BareName(job.file);
-      return Exit(RunStatisticsJob(job.statSpec));
+      return Exit(RunStatisticsJob(job.statSwitchTail));
     }
     case JobKind::Pdf: {
       shell.CurrentFileName = job.file;

@@ -31,11 +31,11 @@ bool ParseWhole(const std::string& text, Int& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// ":N" or ":N:SEED" after "/STAT"; an empty spec keeps the defaults.
-bool ParseSpec(const std::string& spec, StatisticsOptions& options) {
-  if (spec.empty()) return true;
-  if (spec[0] != ':') return false;
-  const std::string rest = spec.substr(1);
+// ":N" or ":N:SEED" after "/STAT"; an empty tail keeps the defaults.
+bool ParseSwitchTail(const std::string& tail, StatisticsOptions& options) {
+  if (tail.empty()) return true;
+  if (tail[0] != ':') return false;
+  const std::string rest = tail.substr(1);
   const std::size_t colon = rest.find(':');
   if (!ParseWhole(rest.substr(0, colon), options.samples)) return false;
   return colon == std::string::npos || ParseWhole(rest.substr(colon + 1), options.seed);
@@ -103,10 +103,10 @@ std::string StatisticsFileText(const ToleranceStatistics& stats, const std::stri
   return out;
 }
 
-int RunStatisticsJob(const std::string& spec) {
+int RunStatisticsJob(const std::string& tail) {
   StatisticsOptions options;
-  if (!ParseSpec(spec, options)) {
-    PrintLine("/STAT" + spec + ": expected /STAT, /STAT:N or /STAT:N:SEED");
+  if (!ParseSwitchTail(tail, options)) {
+    PrintLine("/STAT" + tail + ": expected /STAT, /STAT:N or /STAT:N:SEED");
     return 1;
   }
   // A fatal case has no statistics: its messages go to the error output.

@@ -22,8 +22,8 @@ std::string FormatStatNumber(double value, int decimals);
 std::string StatisticsFileText(const ToleranceStatistics& stats, const std::string& caseName);
 
 // Writes the statistics of the loaded case to CurrentFileName + "_stat.txt" in the current
-// folder. spec is what follows "/STAT" on the command line: empty, ":N" or ":N:SEED". Returns
-// the exit code: 0 written, 1 fatal case, bad spec or write failure (reasons on stderr).
-int RunStatisticsJob(const std::string& spec);
+// folder. tail is what follows "/STAT" on the command line: empty, ":N" or ":N:SEED". Returns
+// the exit code: 0 written, 1 fatal case, a bad switch or write failure (reasons on stderr).
+int RunStatisticsJob(const std::string& tail);
 
 }  // namespace rg4

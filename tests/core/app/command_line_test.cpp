@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassifyCase{{"test", "/stat:500"}, JobKind::Statistics}));
 
 TEST(ClassifyCommandLine, StatisticsKeepsWhatFollowsTheSwitch) {
-  EXPECT_EQ(ClassifyCommandLine({"a.rg4", "/STAT"}).statSpec, "");
-  EXPECT_EQ(ClassifyCommandLine({"a.rg4", "/Stat:2000:9"}).statSpec, ":2000:9");
+  EXPECT_EQ(ClassifyCommandLine({"a.rg4", "/STAT"}).statSwitchTail, "");
+  EXPECT_EQ(ClassifyCommandLine({"a.rg4", "/Stat:2000:9"}).statSwitchTail, ":2000:9");
   EXPECT_TRUE(IsBatchJob(ClassifyCommandLine({"a.rg4", "/STAT", "/NOGUI"})));
 }
 
