@@ -19,6 +19,8 @@
 #include "core/help/help_picture_browser.h"
 #include "gui/dialogs/TForm_printconf.h"
 #include "gui/dialogs/Tconfig.h"
+#include "gui/help_key.h"
+#include "gui/menu_accelerators.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -40,6 +42,7 @@ Thh::Thh(QWidget* parent) : RAruvavar(parent) {
   BuildHelpMenu();
   ApplyMenuCaptions();
   UpdateRecentFileItems();
+  qApp->installEventFilter(new HelpKeyFilter(this));
   rg4::SetLanguageChangedHandler([this] {
     ApplyMenuCaptions();
     UpdateCaption();
@@ -72,11 +75,12 @@ void Thh::Run(const std::function<void()>& command) {
 
 void Thh::BuildFileMenu() {
   QMenu* file = AddMenu("mi_file");
-  AddItem(file, "mi_fileNew", rg4::NewCommand)->setShortcut(QKeySequence("Ctrl+N"));
-  AddItem(file, "mi_fileOpen", rg4::OpenCommand)->setShortcut(QKeySequence("Ctrl+O"));
+  AddItem(file, "mi_fileNew", rg4::NewCommand)->setShortcut(QKeySequence::New);
+  AddItem(file, "mi_fileOpen", rg4::OpenCommand)->setShortcut(QKeySequence::Open);
   AddItem(file, "mi_fileopentable", rg4::OpenDataTable);
-  AddItem(file, "mi_FileSave", rg4::SaveCommand)->setShortcut(QKeySequence("Ctrl+S"));
-  AddItem(file, "mi_FileSaveAs", rg4::SaveAsCommand);
+  AddItem(file, "mi_FileSave", rg4::SaveCommand)->setShortcut(QKeySequence::Save);
+  AddItem(file, "mi_FileSaveAs", rg4::SaveAsCommand)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   AddItem(file, "mi_fileprint", [this] {
     QPrinter printer(QPrinter::HighResolution);
@@ -84,7 +88,7 @@ void Thh::BuildFileMenu() {
     printer.setFullPage(true);
     TForm_printconf form(printer, this);
     form.exec();
-  })->setShortcut(QKeySequence("Ctrl+P"));
+  })->setShortcut(QKeySequence::Print);
   AddItem(file, "mi_filePdf", rg4::PdfCommand)->setText("PDF...");
   file->addSeparator();
   AddItem(file, "mi_fileConfig", [this] { RunSettingsDialog(this); });
@@ -95,7 +99,7 @@ void Thh::BuildFileMenu() {
     recentItems_[i]->setShortcut(QKeySequence(Qt::SHIFT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
   }
   recentSeparator_ = file->addSeparator();
-  AddItem(file, "mi_fileexit", nullptr);
+  AddItem(file, "mi_fileexit", nullptr)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(Item("mi_fileexit"), &QAction::triggered, this, &QWidget::close);
 }
 
@@ -128,7 +132,6 @@ void Thh::BuildViewMenus() {
   AddItem(db, "mi_oringmat", [] { rg4::DatabaseCommand(3); })->setText("oringmat");
 
   QMenu* ole = AddMenu("mi_ole");
-  ole->setTitle("&OLE");
   QAction* start = AddItem(ole, "mi_olestartexcel", nullptr);
   start->setText("Start Excel");
   QAction* exportItem = AddItem(ole, "mi_oleExportExcel", nullptr);
@@ -166,7 +169,7 @@ void Thh::BuildHelpMenu() {
   AddItem(help, "mi_helpwww", rg4::OpenWebPage);
   AddItem(help, "mi_helpemail", rg4::WriteEmail);
   help->addSeparator();
-  AddItem(help, "mi_helpabout", rg4::AboutCommand)->setText("&About...");
+  AddItem(help, "mi_helpabout", rg4::AboutCommand);
 }
 
 rg4::DemoCommands Thh::DemoCommands() {
@@ -200,7 +203,8 @@ void Thh::ApplyMenuCaptions() {
   title("mi_file", Mnu(MnuFile));
   text("mi_fileNew", Mnu(MnuNew));
   text("mi_fileOpen", Mnu(MnuOpen));
-  text("mi_fileopentable", Mnu(MnuOpen) + " (" + Mnu(MnuTable) + ")");
+  // One menu letter per item: the table's, as the plain "open" has its own.
+  text("mi_fileopentable", WithoutAccelerator(Mnu(MnuOpen)) + " (" + Mnu(MnuTable) + ")");
   text("mi_FileSave", Mnu(MnuSave));
   text("mi_FileSaveAs", Mnu(MnuSaveAs));
   text("mi_fileprint", Mnu(MnuPrint));
@@ -229,6 +233,12 @@ void Thh::ApplyMenuCaptions() {
   text("mi_helpdemo", Mnu(MnuDemo));
   text("mi_helpwww", Mnu(MnuWeb));
   text("mi_helpemail", Mnu(MnuEmail));
+  // Fixed captions with a letter: set again each time, as a letter another language had moved
+  // must not stay moved.
+  title("mi_ole", "&OLE");
+  text("mi_helpabout", "&About...");
+  MakeAcceleratorsUnique(menuBar()->actions());
+  for (QMenu* menu : findChildren<QMenu*>()) MakeAcceleratorsUnique(menu->actions());
 }
 
 void Thh::UpdateRecentFileItems() {
@@ -242,8 +252,12 @@ void Thh::UpdateRecentFileItems() {
 }
 
 void Thh::UpdateCaption() {
-  const QString caption = OemQ(rg4::WindowCaption());
-  setWindowTitle(caption);
+  // "[*]" is where the window shows the modified mark; one in the caption itself (a file name)
+  // is doubled so that it shows as it is.
+  QString caption = OemQ(rg4::WindowCaption());
+  caption.replace("[*]", "[*][*]");
+  setWindowTitle(caption + "[*]");
+  setWindowModified(rg4::Shell().Modified);
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   UpdateRecentFileItems();
 }

@@ -90,16 +90,18 @@ TEST_F(MainWindow, CaptionsFollowTheLanguage) {
   const Case cases[] = {
       {0, "mi_file", "&Datei"},
       {0, "mi_fileexit", "&Beenden       "},
-      {0, "mi_fileopentable", "Ö&ffnen...      (&Tabelle)"},
+      {0, "mi_fileopentable", "Öffnen...      (&Tabelle)"},
       {0, "mi_helplanguage", "Menu &Sprache"},
       {0, "mi_viewstatistik", "Toleranzstatistik"},
       {rg4::LanguageEnglish, "mi_FileSaveAs", "Save &As..."},
       {rg4::LanguageEnglish, "mi_helpwww", "&Web page"},
       {rg4::LanguageEnglish, "mi_viewstatistik", "Tolerance statistics"},
-      {rg4::LanguageRomanian, "mi_fileopentable", "&Deschide... (&Tabele)"},
-      {rg4::LanguageRomanian, "mi_viewquick3", "&Vizualizare Rapida3"},
+      {rg4::LanguageRomanian, "mi_fileopentable", "Deschide... (&Tabele)"},
+      // Its letter is the first free one: "&Vizualizare Rapida" and "&Imprimare" come first.
+      {rg4::LanguageRomanian, "mi_viewquick3", "Vi&zualizare Rapida3"},
       {rg4::LanguageRomanian, "mi_helplanguage", "Meniu &Limba"},
-      {rg4::LanguageRomanian, "mi_View", "&Examinare"},
+      // "&Editare" comes first on the menu bar.
+      {rg4::LanguageRomanian, "mi_View", "E&xaminare"},
       {rg4::LanguageKorean, "mi_Help", "도움말(&H)"},
       // Fixed captions stay whatever the language.
       {rg4::LanguageRomanian, "mi_db", "&Baza de date"},
@@ -135,7 +137,7 @@ TEST_F(MainWindow, WindowCaptionRule) {
   for (const auto& c : cases) {
     rg4::Shell().CurrentFileName = c.name;
     window_.UpdateCaption();
-    EXPECT_EQ(window_.windowTitle(), c.caption) << c.name;
+    EXPECT_EQ(window_.windowTitle(), c.caption + "[*]") << c.name;
   }
 }
 
@@ -241,7 +243,7 @@ TEST_F(MainWindow, ACaseFromTheOverviewIsSavedToItsOwnFile) {
     window.Item("mi_fileopentable")->trigger();
     EXPECT_EQ(script.Pending(), 0u);
   }
-  EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  v_inner.rg4");
+  EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  v_inner.rg4[*]");
 
   rg4::Design().DrawingName = "new";
   rg4::Shell().Modified = true;
@@ -303,7 +305,7 @@ TEST_F(MainWindow, AFatalCaseLeavesNoStaleResultsOnTheScreen) {
   EXPECT_TRUE(pictureOfA);
   EXPECT_TRUE(rg4::TheDisplayList().Empty());
   EXPECT_TRUE(review.contains("Fatal  : d4 = 0 !")) << review.join("|").toStdString();
-  EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  b.rg4");
+  EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  b.rg4[*]");
 }
 
 TEST_F(MainWindow, CloseWithUnchangedInputsAsksNothing) {

@@ -87,7 +87,7 @@ TEST_F(ResultTableWindow, ClickingARowPicksItUnlessItWasPickedLast) {
     auto* grid = dialog->findChild<QTableWidget*>("StringGrid1");
     const auto clickRow = [grid](int row) {
       test::MouseClick(grid->viewport(), Qt::LeftButton,
-                        grid->visualItemRect(grid->item(row, 1)).center());
+                       grid->visualItemRect(grid->item(row, 1)).center());
     };
     clickRow(1);  // row 2, picked last time: the window stays
     EXPECT_TRUE(dialog->isVisible());

@@ -11,14 +11,13 @@
 #include "../core/util/scratch_folder.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
-#include "gui_test_support.h"
 #include "core/headless_platform.h"
 #include "gui/explanation_form.h"
 #include "gui/text_screen.h"
+#include "gui_test_support.h"
 
 namespace rg4gui {
 namespace {
-
 
 class TextViewer : public testing::Test {
  protected:

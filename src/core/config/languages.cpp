@@ -55,7 +55,7 @@ const MenuRow kMenuRows[] = {
   {MnuEdit, {"&Bearbeiten", "&Edit", "&Edition", "&Modifica", "&Redigera", "&Editar", "&Editare", "편집(&E)", "&Editar", "编辑"}},
   {MnuText, {"Te&xt", "Te&xt", "&Texte", "&Testo", "&Text", "&Texto", "Te&xt", "텍스트(&x)", "&Texto", "文本"}},
   {MnuQuick, {"&Quick", "&Quick", "&Rapide", "&Veloce", "&Snabb", "&Rapido", "&Vizualizare Rapida", "Quick(&Q)", "&Rápido", "快捷键"}},
-  {MnuApplication, {"A&nwendung", "A&pplication", "&Application", "A&pplicazione...", "Tilläm&pning", "&Aplicacao...", "A&plicatie", "적용(&p)", "Forma &Utilización", "应用"}},
+  {MnuApplication, {"An&wendung", "A&pplication", "&Application", "A&pplicazione...", "Tilläm&pning", "&Aplicacao...", "A&plicatie", "적용(&p)", "Forma &Utilización", "应用"}},
   {MnuDesign, {"&Auslegung", "&Dimensioning", "&Dimension", "&Dimensionamento...", "&Dimensionering", "&Dimensionamento", "&Dimensionare", "치수입력(&D)", "&Diseño/Proyecto", "尺寸"}},
   {MnuRecalculation, {"&Nachrechnung", "&Recalculation", "&Vérification", "&Controllo Calcolo...", "&Beräkningskontroll", "&Verificacao...", "&Recalculare", "재검토(&R)", "&Cálculo Comprobación", "重新计算"}},
   {MnuView, {"&Ansicht", "&View", "&Présentation", "&Prospetti", "&Visa", "&Vista", "&Examinare", "보기(&V)", "&Presentar", "视图"}},

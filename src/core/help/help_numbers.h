@@ -103,6 +103,8 @@ inline constexpr int HintD3 = 4230;
 inline constexpr int HintB1 = 4240;
 inline constexpr int HintR1 = 4250;
 inline constexpr int ViewMenu = 8270;
+// The graphics window itself: its keys, mouse and the program's shortcuts (F1 without a dialog).
+inline constexpr int GraphicsWindow = 4300;
 
 // Table browser topics: 9500 + 10 * table number; the sizes table is also the design's pick.
 inline constexpr int TableTopicBase = 9500;
@@ -195,6 +197,7 @@ inline constexpr std::array AllHelpNumbers = {
     HintB1,
     HintR1,
     ViewMenu,
+    GraphicsWindow,
     CrossSectionTableTopic,
     InsideDiameterTableTopic,
     MaterialTableTopic,
