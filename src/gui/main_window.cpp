@@ -9,11 +9,13 @@
 
 #include "core/app/commands.h"
 #include "core/app/demo.h"
+#include "core/app/input_history.h"
 #include "core/app/input_sequence.h"
 #include "core/app/pdf_job.h"
 #include "core/app/recent_files.h"
 #include "core/app/startup.h"
 #include "core/base/shell_state.h"
+#include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/graphics/show_drawing.h"
 #include "core/help/help_picture_browser.h"
@@ -105,6 +107,13 @@ void Thh::BuildFileMenu() {
 
 void Thh::BuildEditMenu() {
   QMenu* edit = AddMenu("mi_Edit");
+  AddItem(edit, "mi_editundo", rg4::UndoCommand)->setShortcut(QKeySequence::Undo);
+  // Ctrl+Y as well as the desktop's own redo key (Ctrl+Shift+Z here).
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+    redoKeys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  AddItem(edit, "mi_editredo", rg4::RedoCommand)->setShortcuts(redoKeys);
+  edit->addSeparator();
   AddItem(edit, "mi_EditText", rg4::EditTextCommand);
   AddItem(edit, "mi_editanwendung", rg4::EditApplicationCommand);
   AddItem(edit, "mi_editauslegung", rg4::EditDesignCommand);
@@ -215,6 +224,10 @@ void Thh::ApplyMenuCaptions() {
   text("mi_editanwendung", Mnu(MnuApplication));
   text("mi_editauslegung", Mnu(MnuDesign));
   text("mi_editnachrechnung", Mnu(MnuRecalculation));
+  // The language tables have no undo texts: German, else English.
+  const bool german = Config().Language == LanguageGerman;
+  text("mi_editundo", german ? "&R\u00FCckg\u00E4ngig" : "&Undo");
+  text("mi_editredo", german ? "Wieder&herstellen" : "R&edo");
   title("mi_View", Mnu(MnuView));
   text("mi_Viewausdruck", Mnu(MnuPrintout));
   text("mi_viewquick", Mnu(MnuQuick));
@@ -258,6 +271,8 @@ void Thh::UpdateCaption() {
   caption.replace("[*]", "[*][*]");
   setWindowTitle(caption + "[*]");
   setWindowModified(rg4::Shell().Modified);
+  Item("mi_editundo")->setEnabled(rg4::History().CanUndo());
+  Item("mi_editredo")->setEnabled(rg4::History().CanRedo());
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   UpdateRecentFileItems();
 }

@@ -9,11 +9,15 @@
 #include <QWindow>
 #include <map>
 
+#include "../core/dialogs/fake_input_dialogs.h"
 #include "../core/util/scratch_folder.h"
+#include "core/app/input_history.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/seal/check_calculation.h"
+#include "core/seal/design_state.h"
 #include "gui/main_window.h"
 #include "gui/menu_accelerators.h"
 #include "gui_test_support.h"
@@ -65,7 +69,7 @@ TEST_F(MainWindowKeys, StandardShortcuts) {
       {"mi_fileNew", QKeySequence("Ctrl+N")},   {"mi_fileOpen", QKeySequence("Ctrl+O")},
       {"mi_FileSave", QKeySequence("Ctrl+S")},  {"mi_FileSaveAs", QKeySequence("Ctrl+Shift+S")},
       {"mi_fileprint", QKeySequence("Ctrl+P")}, {"mi_fileexit", QKeySequence("Ctrl+Q")},
-      {"mi_file1", QKeySequence("Shift+F1")},
+      {"mi_file1", QKeySequence("Shift+F1")},   {"mi_editundo", QKeySequence("Ctrl+Z")},
   };
   std::map<QKeySequence, QString> owner;
   for (const auto& [name, keys] : expected) {
@@ -130,6 +134,39 @@ TEST_F(MainWindowKeys, TitleCarriesTheModifiedMark) {
     window_.UpdateCaption();
     EXPECT_EQ(window_.windowHandle()->title(), c.shown) << c.name << " " << c.modified;
   }
+}
+
+TEST_F(MainWindowKeys, UndoAndRedoItemsStepThroughTheInputs) {
+  EXPECT_TRUE(window_.Item("mi_editredo")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+  rg4::ResetDesignState();
+  rg4::CheckCalculation();
+  rg4::Shell().Modified = false;
+  rg4::StartInputHistory();
+  rg4::test::FakeInputDialogs dialogs;
+  dialogs.dimensions = [] { rg4::Design().d4.nom = 40; };
+  rg4::test::ScopedInputDialogs installed(dialogs);
+  window_.winId();
+  window_.UpdateCaption();
+  QAction* undo = window_.Item("mi_editundo");
+  QAction* redo = window_.Item("mi_editredo");
+  EXPECT_FALSE(undo->isEnabled());
+
+  window_.Item("mi_editnachrechnung")->trigger();
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_TRUE(window_.windowHandle()->title().endsWith('*'));
+
+  undo->trigger();
+  EXPECT_EQ(rg4::Design().d4.nom, 15);
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+  // Back at the loaded inputs: no modified mark.
+  EXPECT_FALSE(window_.windowHandle()->title().endsWith('*'));
+
+  redo->trigger();
+  EXPECT_EQ(rg4::Design().d4.nom, 40);
+  EXPECT_TRUE(window_.windowHandle()->title().endsWith('*'));
+  rg4::ResetInputHistory();
 }
 
 class HelpKey : public MainWindowKeys {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/app/data_file.h"
+#include "core/app/input_history.h"
 #include "core/app/input_sequence.h"
 #include "core/app/recent_files.h"
 #include "core/base/identity.h"
@@ -99,7 +100,10 @@ void AskSaveChanges() {
     if (shell.Cancelled) return;
     if (yes) {
       SaveUnderCurrentName();
-      if (!shell.Cancelled) shell.Modified = false;
+      if (!shell.Cancelled) {
+        shell.Modified = false;
+        History().MarkSaved();
+      }
     } else {
       shell.Modified = false;
     }
@@ -116,7 +120,9 @@ void SaveCommand() {
   auto& shell = Shell();
   shell.Cancelled = false;
   SaveUnderCurrentName();
-  if (!shell.Cancelled) shell.Modified = false;
+  if (shell.Cancelled) return;
+  shell.Modified = false;
+  History().MarkSaved();
 }
 
 void SaveAsCommand() {
@@ -125,6 +131,7 @@ void SaveAsCommand() {
   SaveDataFile("");
   if (shell.Cancelled) return;
   shell.Modified = false;
+  History().MarkSaved();
   AddRecentFile(shell.CurrentFileName);
 }
 
@@ -143,6 +150,7 @@ void OpenCommand() {
   LinkDataFile(path);
   shell.LoadedFromCommandLine = false;
   shell.Modified = false;
+  StartInputHistory();
   AddRecentFile(shell.CurrentFileName);
   DrawResultGraphic();
 }
@@ -166,6 +174,7 @@ void OpenRecentCommand(int i) {
   shell.LoadedFromCommandLine = false;
   AddRecentFile(shell.CurrentFileName);
   shell.Modified = false;
+  StartInputHistory();
   DrawResultGraphic();
 }
 
@@ -247,6 +256,7 @@ void OpenDataTable() {
     LinkDataFile(path);
     shell.LoadedFromCommandLine = false;
     shell.Modified = false;
+    StartInputHistory();
     DrawResultGraphic();
   }
 }

@@ -1,7 +1,9 @@
 #include "core/app/input_sequence.h"
 
+#include "core/app/commands.h"
 #include "core/app/data_file.h"
 #include "core/app/input_dialogs.h"
+#include "core/app/input_history.h"
 #include "core/base/shell_state.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/show_drawing.h"
@@ -25,6 +27,7 @@ void EditThenRecalculate(Dialog dialog) {
   if (Shell().Cancelled) return;
   CalculateAndShow();
   Shell().Modified = true;
+  RecordInputChange();
 }
 
 }  // namespace
@@ -48,19 +51,41 @@ void RunInputSequence() {
 void NewCase() {
   auto& shell = Shell();
   shell.Cancelled = false;
+  // A cancelled new case gives back the case, its file and its picture: keeping the file name
+  // with other inputs would let the next save overwrite that file.
+  const DesignState before = Design();
+  const std::string fileName = shell.CurrentFileName;
+  const std::string filePath = shell.CurrentFilePath;
+  const bool modified = shell.Modified;
   LoadTemplateIfPresent();
   // A damaged template is reported by the load; the new case then starts from the current one.
   shell.Cancelled = false;
   UnlinkDataFile();
   gw::Clear();
   RunInputSequence();
-  if (!shell.Cancelled) shell.Modified = true;
+  if (shell.Cancelled) {
+    Design() = before;
+    shell.CurrentFileName = fileName;
+    shell.CurrentFilePath = filePath;
+    // The save question may have been answered "discard": the history still knows whether
+    // the inputs are those of the file.
+    shell.Modified = History().Size() > 0 ? !History().AtSavedState() : modified;
+    CheckCalculation();
+    shell.Cancelled = false;
+    DrawResultGraphic();
+    shell.Cancelled = true;
+    return;
+  }
+  shell.Modified = true;
+  StartInputHistory();
 }
 
 void EditTextCommand() {
   Shell().Cancelled = false;
   CurrentInputDialogs().EditDrawingTitles();
-  if (!Shell().Cancelled) Shell().Modified = true;
+  if (Shell().Cancelled) return;
+  Shell().Modified = true;
+  RecordInputChange();
 }
 
 void EditApplicationCommand() {

@@ -1,6 +1,7 @@
 #include "core/app/process_state.h"
 
 #include "core/app/input_dialogs.h"
+#include "core/app/input_history.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
@@ -22,6 +23,7 @@ namespace rg4 {
 
 void ResetProcessState() {
   ResetDesignState();
+  ResetInputHistory();
   ResetConfig();
   ResetShell();
   ClearMessages();

@@ -7,6 +7,7 @@
 #include "core/app/command_line.h"
 #include "core/app/data_file.h"
 #include "core/app/design_job.h"
+#include "core/app/input_history.h"
 #include "core/app/pdf_job.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
@@ -154,6 +155,7 @@ StartupOutcome RunStartupSequence() {
   CheckCalculation();
   shell.Cancelled = false;
   shell.Modified = false;
+  StartInputHistory();
 
   std::error_code ec;
   outcome.showStartPicture = std::filesystem::is_regular_file(HelpPicturePath("start"), ec);

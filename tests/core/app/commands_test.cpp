@@ -412,14 +412,22 @@ TEST_F(Commands, NewAsksFirstAndStopsWhenRefused) {
 TEST_F(Commands, NewStartsFromTheTemplateWithoutAName) {
   WriteCase("null.rg4", "Vorlage", 20);
   test::FakeInputDialogs dialogs;
-  dialogs.titles = [] {};
+  std::string nameSeen = "?", drawingSeen;
+  dialogs.titles = [&] {
+    nameSeen = Shell().CurrentFileName;
+    drawingSeen = Design().DrawingName;
+  };
   test::ScopedInputDialogs installed(dialogs);
   Shell().CurrentFileName = "old";
+  Design().DrawingName = "Alt";
   Shell().Modified = false;
   NewCommand();  // the application dialog is cancelled
-  EXPECT_EQ(Design().DrawingName, "Vorlage");
-  EXPECT_EQ(Shell().CurrentFileName, "");
+  EXPECT_EQ(drawingSeen, "Vorlage");
+  EXPECT_EQ(nameSeen, "");
   EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"titles", "application"}));
+  // Cancelled: the old case under its old name.
+  EXPECT_EQ(Design().DrawingName, "Alt");
+  EXPECT_EQ(Shell().CurrentFileName, "old");
   EXPECT_FALSE(Shell().Modified);
 }
 

@@ -5,6 +5,7 @@
 #include "../dialogs/fake_input_dialogs.h"
 #include "../util/scratch_folder.h"
 #include "core/app/data_file.h"
+#include "core/app/input_history.h"
 #include "core/base/shell_state.h"
 #include "core/dialogs/design_fields.h"
 #include "core/dialogs/dimension_fields.h"
@@ -91,17 +92,16 @@ TEST_F(InputSequenceTest, NewCaseRunsEveryDialogAndCalculates) {
   EXPECT_GT(s.SqueezePct.min, 0);
 }
 
-TEST_F(InputSequenceTest, CancelStopsTheSequenceAtThatStep) {
+TEST_F(InputSequenceTest, CancelStopsTheSequenceAtThatStepAndGivesBackTheCase) {
   struct Case {
     const char* cancelled;
     Calls calls;
-    bool calculated;
   };
   const Case cases[] = {
-      {"titles", {"titles"}, false},
-      {"application", {"titles", "application"}, false},
-      {"design", {"titles", "application", "design"}, false},
-      {"dimensions", {"titles", "application", "design", "dimensions"}, true},
+      {"titles", {"titles"}},
+      {"application", {"titles", "application"}},
+      {"design", {"titles", "application", "design"}},
+      {"dimensions", {"titles", "application", "design", "dimensions"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cancelled);
@@ -121,7 +121,10 @@ TEST_F(InputSequenceTest, CancelStopsTheSequenceAtThatStep) {
     EXPECT_EQ(d.calls, c.calls);
     EXPECT_TRUE(Shell().Cancelled);
     EXPECT_FALSE(Shell().Modified);
-    EXPECT_EQ(MessageText(1) == kSentinel, !c.calculated);
+    // The case before, under its file name, with its own results and messages.
+    EXPECT_TRUE(SameInputs(Design(), DesignState{}));
+    EXPECT_EQ(Shell().CurrentFileName, "alt");
+    EXPECT_NE(MessageText(1), kSentinel);
   }
 }
 
@@ -167,11 +170,18 @@ TEST_F(InputSequenceTest, NewCaseStartsFromTheTemplate) {
   t.DrawingRemark1 = "Vorlage";
   folder.Write("null.rg4", ComposeDataFile(t));
   Shell().CurrentDir = folder.path() + "/";
-  dialogs.titles = nullptr;  // look at the case right after the template was loaded
+  // The case right after the template was loaded, as the first dialog sees it.
+  DesignState seen;
+  std::string nameSeen = "?";
+  dialogs.titles = [&] {
+    seen = Design();
+    nameSeen = Shell().CurrentFileName;
+    Shell().Cancelled = true;
+  };
   NewCase();
-  EXPECT_EQ(Design().d7.nom, 33);
-  EXPECT_EQ(Design().DrawingRemark1, "Vorlage");
-  EXPECT_EQ(Shell().CurrentFileName, "");
+  EXPECT_EQ(seen.d7.nom, 33);
+  EXPECT_EQ(seen.DrawingRemark1, "Vorlage");
+  EXPECT_EQ(nameSeen, "");
 }
 
 TEST(InputSequenceHeadlessTest, WithoutDialogsEveryCommandCancels) {
