@@ -74,4 +74,25 @@ DbfFileStamp DbfFileLock::Stamp() const {
           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
+void DbfFilePin::Hold(const std::string& path, const DbfFileStamp& stamp) {
+  if (fd_ >= 0 && device_ == stamp.device && inode_ == stamp.inode) return;
+  Release();
+  // A separate open file description: a duplicate of the lock's descriptor would keep the lock.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (fd < 0) return;
+  if (::fstat(fd, &st) != 0 || st.st_dev != stamp.device || st.st_ino != stamp.inode) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+}
+
+void DbfFilePin::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
 }  // namespace rg4

@@ -41,4 +41,26 @@ class DbfFileLock {
   int fd_ = -1;
 };
 
+// Keeps the table file this process last read or wrote open without locking it. A file
+// replaced by a pack elsewhere is freed only when nobody holds it, and the file system reuses a
+// freed inode number at once: without the pin a table packed twice would look like the same file
+// and a pending change would land in a record whose number has moved.
+class DbfFilePin {
+ public:
+  DbfFilePin() = default;
+  ~DbfFilePin() { Release(); }
+  DbfFilePin(const DbfFilePin&) = delete;
+  DbfFilePin& operator=(const DbfFilePin&) = delete;
+
+  // Pins the file now under path when it is the one with the given identity (a file under lock
+  // stays under its name; a just packed file may already be replaced, and then stays unpinned).
+  void Hold(const std::string& path, const DbfFileStamp& stamp);
+  void Release();
+
+ private:
+  int fd_ = -1;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+};
+
 }  // namespace rg4

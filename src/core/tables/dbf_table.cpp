@@ -60,7 +60,7 @@ bool DbfTable::Open(const std::string& path) {
   if (reason.empty()) reason = ReadOpenFile(lock.Fd(), bytes);
   if (!reason.empty()) return Fail(notFound ? DbfError::NotFound : DbfError::Damaged, reason);
   if (!Load(path, bytes, FileMarkedReadOnly(path))) return false;
-  stamp_ = lock.Stamp();
+  Remember(lock);
   return true;
 }
 
@@ -79,7 +79,7 @@ bool DbfTable::Reload(const DbfFileLock& lock) {
   headerBytes_ = bytes.substr(0, header_.headerLength);
   records_ = bytes.substr(header_.headerLength,
                           static_cast<std::size_t>(header_.recordCount) * header_.recordLength);
-  stamp_ = lock.Stamp();
+  Remember(lock);
   if (indexActive_) {
     index_.Build(index_.Expression().Text(), header_.fields,
                  {records_, header_.recordLength, header_.recordCount});
@@ -106,6 +106,11 @@ bool DbfTable::TakeInOutsideChanges(const DbfFileLock& lock) {
   if (!Reload(lock)) return false;
   if (!ownPackLast) changedElsewhere_ = true;
   return true;
+}
+
+void DbfTable::Remember(const DbfFileLock& lock) {
+  stamp_ = lock.Stamp();
+  pin_.Hold(path_, stamp_);
 }
 
 bool DbfTable::LockForChange(DbfFileLock& lock) {
@@ -151,7 +156,7 @@ bool DbfTable::Create(const std::string& path, const std::vector<DbfField>& fiel
     return Fail(DbfError::WriteFailed, reason);
   if (!Load(path, bytes, false)) return false;
   DbfFileLock lock;
-  if (lock.Acquire(path, false).empty()) stamp_ = lock.Stamp();
+  if (lock.Acquire(path, false).empty()) Remember(lock);
   return true;
 }
 
@@ -179,6 +184,7 @@ void DbfTable::Close() {
   filter_ = DbfFilter();
   hideDeleted_ = false;
   stamp_ = DbfFileStamp();
+  pin_.Release();
   changedElsewhere_ = false;
 }
 
@@ -473,7 +479,7 @@ bool DbfTable::PostPending() {
     return Fail(DbfError::WriteFailed, reason);
   const std::string replaced(Record(recno));
   std::copy(merged.begin(), merged.end(), MutableRecord(recno));
-  stamp_ = lock.Stamp();
+  Remember(lock);
   if (indexActive_) {
     index_.Remove(recno, replaced);
     index_.Insert(recno, Record(recno));
@@ -506,7 +512,7 @@ bool DbfTable::Append() {
   pieces.push_back({offset, blank + DbfEndOfFile});
   if (std::string reason = WritePiecesTo(lock.Fd(), pieces); !reason.empty())
     return Fail(DbfError::WriteFailed, reason);
-  stamp_ = lock.Stamp();
+  Remember(lock);
   headerBytes_.replace(4, 4, count);
   header_.recordCount = recno;
   records_ += blank;
@@ -560,6 +566,7 @@ bool DbfTable::Pack() {
   struct stat st {};
   stamp_ =
       ::stat(path_.c_str(), &st) == 0 ? DbfFileStamp{st.st_dev, st.st_ino, -1, 0} : DbfFileStamp();
+  pin_.Hold(path_, stamp_);
   headerBytes_ = header;
   header_.recordCount = count;
   records_ = std::move(kept);

@@ -165,6 +165,8 @@ class DbfTable {
   // Takes in another process's changes when the file differs from the last read.
   bool TakeInOutsideChanges(const DbfFileLock& lock);
   bool LockForChange(DbfFileLock& lock);
+  // Takes the locked file as the one last read or written.
+  void Remember(const DbfFileLock& lock);
   std::string_view Record(std::uint32_t recno) const;
   char* MutableRecord(std::uint32_t recno);
   std::size_t OrderSize() const;
@@ -201,6 +203,7 @@ class DbfTable {
   bool hideDeleted_ = false;
 
   DbfFileStamp stamp_;  // the file as this object last read or wrote it
+  DbfFilePin pin_;      // keeps that file's identity from being reused
   bool changedElsewhere_ = false;
 
   DbfError errorCode_ = DbfError::None;

@@ -154,11 +154,22 @@ bool DeleteFirstAndPack(const std::string& path) {
   return other.Pack();
 }
 
-TEST_F(DbfSharing, AnEditFollowsItsRecordThroughAnotherProcessesPack) {
+// Packing twice gives the file the inode number it had before (file systems reuse freed
+// numbers at once), so the file's identity alone cannot tell that record numbers moved.
+class DbfSharingPacks : public DbfSharing, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DbfSharingPacks, AnEditFollowsItsRecordThroughAnotherProcessesPack) {
   DbfTable mine;
   ASSERT_TRUE(mine.Open(path_));
   mine.Go(3);  // "EPDM"; after the other's pack it is record 2
-  ASSERT_TRUE(Child([&] { return DeleteFirstAndPack(path_); }).Wait());
+  ASSERT_TRUE(Child([&] {
+                if (!DeleteFirstAndPack(path_)) return false;
+                for (int extra = 1; extra < GetParam(); ++extra) {
+                  DbfTable other;
+                  if (!other.Open(path_) || !other.Pack()) return false;
+                }
+                return true;
+              }).Wait());
   mine.SetCField("NAME", "changed");
   ASSERT_TRUE(mine.Replace()) << mine.LastError();
   EXPECT_TRUE(mine.TakeChangedElsewhere());
@@ -171,6 +182,8 @@ TEST_F(DbfSharing, AnEditFollowsItsRecordThroughAnotherProcessesPack) {
   EXPECT_EQ(check.GetField("CODE"), "EPDM");
   EXPECT_EQ(check.GetField("NAME"), "changed");
 }
+
+INSTANTIATE_TEST_SUITE_P(PackCount, DbfSharingPacks, ::testing::Values(1, 2, 3));
 
 TEST_F(DbfSharing, AnEditOfARecordAnotherProcessPackedAwayIsRefused) {
   DbfTable mine;
