@@ -65,6 +65,17 @@ QColor PaletteColor(int n) {
   return QColor(c[0], c[1], c[2]);
 }
 
+ViewFit FitScreenArea(int width, int height) {
+  const double areaW = gw::ScreenWidthPx() + 1;
+  const double areaH = gw::ScreenHeightPx() + 1;
+  ViewFit fit;
+  if (width <= 0 || height <= 0) return fit;
+  fit.scale = std::min(width / areaW, height / areaH);
+  fit.dx = std::floor((width - areaW * fit.scale) / 2);
+  fit.dy = std::floor((height - areaH * fit.scale) / 2);
+  return fit;
+}
+
 QColor RgbNumberColor(int rgb) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
@@ -90,7 +101,10 @@ void DisplayReplay::Begin(const Options& options) {
 
 QPoint DisplayReplay::Map(double x, double y) const {
   if (options_.printing) return {rg4::PrintX(x, options_.page), rg4::PrintY(y, options_.page)};
-  return {gw::MapX(x), gw::MapY(y)};
+  const ViewFit& f = options_.fit;
+  if (f.Identity()) return {gw::MapX(x), gw::MapY(y)};
+  return {static_cast<int>(std::lround(f.dx + f.scale * gw::MapX(x))),
+          static_cast<int>(std::lround(f.dy + f.scale * gw::MapY(y)))};
 }
 
 // The frame around the world window on the printed page, in palette colour 11 on colour
@@ -152,10 +166,11 @@ void DisplayReplay::SetWindowFromEntry(const rg4::DisplayItem& item) {
 void DisplayReplay::DrawText(QPainter& painter, double x, double y, std::string_view text) {
   const auto& w = gw::Window();
   const auto& c = rg4::Config();
+  const double fit = options_.fit.scale;
   const int heightPx = options_.printing ? rg4::PrintTextHeight(textHeight_, options_.page)
-                                         : gw::Rnd(w.scaleY * textHeight_);
+                                         : gw::Rnd(w.scaleY * textHeight_ * fit);
   const int widthPx = options_.printing ? rg4::PrintTextWidth(textWidth_, options_.page)
-                                        : gw::Rnd(w.scaleX * textWidth_);
+                                        : gw::Rnd(w.scaleX * textWidth_ * fit);
   if (heightPx <= 0) return;
 
   QColor color = textColor_;

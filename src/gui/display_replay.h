@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPointF>
 #include <cstddef>
 
 #include "core/graphics/display_list.h"
@@ -17,6 +18,23 @@ QColor PaletteColor(int n);
 // A configured colour number (red in the low byte, blue in the third) as a colour.
 QColor RgbNumberColor(int rgb);
 
+// Where the screen area (the ScreenWidth + 1 × ScreenHeight + 1 pixels the mapping works in) lies
+// on the window: a pixel (x, y) of the area is drawn at (dx + scale·x, dy + scale·y). The window
+// may have any size; the area is fitted into it whole, keeping its proportions.
+struct ViewFit {
+  double scale = 1;
+  double dx = 0;
+  double dy = 0;
+  bool Identity() const { return scale == 1 && dx == 0 && dy == 0; }
+  // The area pixel under a window position, and back.
+  QPointF ToArea(QPointF window) const {
+    return {(window.x() - dx) / scale, (window.y() - dy) / scale};
+  }
+};
+
+// The fit of the screen area into a window of width × height pixels, centred.
+ViewFit FitScreenArea(int width, int height);
+
 // Replays the display list onto a painter through the graphics window's mapping. The replay can
 // run in slices: the drawing state (colour, pen, text style) is kept between calls of Run, and
 // each slice may use a new painter on the same device.
@@ -28,6 +46,8 @@ class DisplayReplay {
     // the world window.
     bool printing = false;
     rg4::PrintPage page;
+    // On the screen: the screen area's place on the window.
+    ViewFit fit;
   };
 
   // The start state of a repaint: text height and width 3.5, angle 0, pen width 1; colour and

@@ -19,8 +19,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/help/help_text.h"
 #include "core/config/configuration.h"
+#include "core/help/help_text.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRubberBand>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
@@ -47,7 +48,10 @@ void GraphicsCanvas::Restart() {
   picture_.fill(Background());
   next_ = 0;
   complete_ = false;
-  replay_.Begin({});
+  // The picture follows the window: the mapping's screen area is fitted into it.
+  DisplayReplay::Options options;
+  options.fit = FitScreenArea(area.width(), area.height());
+  replay_.Begin(options);
   setCursor(Qt::WaitCursor);
   update();
 }
@@ -179,13 +183,16 @@ void GraphicsCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (!buttonDown_ || event->button() != Qt::LeftButton) return;
   buttonDown_ = false;
   band_->hide();
-  const QPoint end = event->position().toPoint();
-  if (end.x() == bandStart_.x() || end.y() == bandStart_.y()) return;
-  const ZoomRect z =
-      gw::Window().equalScale
-          ? RubberBandZoomEqualScale(bandStart_.x(), bandStart_.y(), end.x(), end.y())
-          : RubberBandZoom(CurrentZoom(), bandStart_.x(), bandStart_.y(), end.x(), end.y(), width(),
-                           height());
+  if (event->position().toPoint().x() == bandStart_.x() ||
+      event->position().toPoint().y() == bandStart_.y())
+    return;
+  // The band in pixels of the screen area, whatever the window's size.
+  const QPoint start = ToArea(bandStart_).toPoint();
+  const QPoint end = ToArea(event->position()).toPoint();
+  const ZoomRect z = gw::Window().equalScale
+                         ? RubberBandZoomEqualScale(start.x(), start.y(), end.x(), end.y())
+                         : RubberBandZoom(CurrentZoom(), start.x(), start.y(), end.x(), end.y(),
+                                          gw::ScreenWidthPx() + 1, gw::ScreenHeightPx() + 1);
   SetZoom(z);
   Restart();
 }
@@ -194,6 +201,26 @@ void GraphicsCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   // The double click arrives in place of the second button-down.
   doubleClick_ = true;
   mousePressEvent(event);
+}
+
+QPointF GraphicsCanvas::ToArea(QPointF p) const {
+  return FitScreenArea(width(), height()).ToArea(p);
+}
+
+void GraphicsCanvas::wheelEvent(QWheelEvent* event) {
+  // One step is 120 units of a wheel notch; fine-grained wheels add up to steps.
+  wheelRest_ += event->angleDelta().y();
+  const int steps = wheelRest_ / 120;
+  wheelRest_ -= steps * 120;
+  event->accept();
+  if (steps == 0) return;
+  const QPointF at = ToArea(event->position());
+  ZoomRect z = CurrentZoom();
+  for (int i = 0; i < std::abs(steps); ++i) {
+    z = WheelZoom(z, at.x(), at.y(), steps > 0 ? ZoomFactor() : 1 / ZoomFactor());
+    SetZoom(z);
+  }
+  Restart();
 }
 
 RAruvavar::RAruvavar(QWidget* parent) : QMainWindow(parent) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
 #include <cstddef>
 
@@ -48,8 +49,11 @@ class GraphicsCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // The screen-area pixel under a window position.
+  QPointF ToArea(QPointF p) const;
   void ReplaySlice(std::size_t count);
   void ApplyAction(NavAction action);
 
@@ -63,6 +67,7 @@ class GraphicsCanvas : public QWidget {
   bool doubleClick_ = false;
   QPoint bandStart_;
   QRubberBand* band_ = nullptr;
+  int wheelRest_ = 0;  // wheel movement below one step, kept for the next event
 };
 
 // The graphics window: a main window whose client area is the drawing surface.

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/help/help_text.h"
 #include "core/output/text_output.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"

@@ -13,12 +13,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/help/help_text.h"
 #include "core/app/commands_table.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/help/help_text.h"
 #include "core/platform.h"
 #include "core/tables/table_open.h"
 #include "core/util/paths.h"

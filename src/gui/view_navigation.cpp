@@ -1,6 +1,7 @@
 #include "gui/view_navigation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/graphics/display_list.h"
 
@@ -84,6 +85,37 @@ ZoomRect RubberBandZoomEqualScale(int x1, int y1, int x2, int y2) {
   };
   return {zoomX(worldX(std::min(x1, x2))), zoomY(worldY(std::max(y1, y2))),
           zoomX(worldX(std::max(x1, x2))), zoomY(worldY(std::min(y1, y2)))};
+}
+
+ZoomRect WheelZoom(const ZoomRect& z, double x, double y, double factor) {
+  const auto& w = gw::Window();
+  if (factor <= 0 || w.xMax == w.xMin || w.yMax == w.yMin || w.px1 == w.px0 || w.py1 == w.py0)
+    return z;
+  const int width = gw::Rnd((z.x1 - z.x0) / factor);
+  const int height = gw::Rnd((z.y1 - z.y0) / factor);
+  // Beyond about a million times the full view in either direction the integers of the zoom
+  // rectangle would overflow; a rectangle under one unit has no scale.
+  constexpr double kLimit = 1e8;
+  if (width == 0 || height == 0 || std::abs(double(width)) > kLimit ||
+      std::abs(double(height)) > kLimit)
+    return z;
+  // The world point under (x, y) now, and the scales after the zoom.
+  const double worldX = w.wx0 + (x - w.px0) / w.scaleX;
+  const double worldY = w.wy0 + (w.py1 - y) / w.scaleY;
+  const double scaleX = w.scaleX * (z.x1 - z.x0) / width;
+  const double scaleY = w.scaleY * (z.y1 - z.y0) / height;
+  // The new lower left world corner keeps that point under (x, y); back into zoom units through
+  // the inverse of SetScale.
+  const double wx0 = worldX - (x - w.px0) / scaleX;
+  const double wy0 = worldY - (w.py1 - y) / scaleY;
+  const double zx0 = w.px0 + (wx0 - w.xMin) / (w.xMax - w.xMin) * (w.px1 - w.px0);
+  const double zy0 = w.py0 + (wy0 - w.yMin) / (w.yMax - w.yMin) * (w.py1 - w.py0);
+  if (!std::isfinite(zx0) || !std::isfinite(zy0) || std::abs(zx0) > kLimit ||
+      std::abs(zy0) > kLimit)
+    return z;
+  const int x0 = gw::Rnd(zx0);
+  const int y0 = gw::Rnd(zy0);
+  return {x0, y0, x0 + width, y0 + height};
 }
 
 ZoomRect CurrentZoom() {

@@ -24,6 +24,11 @@ ZoomRect RubberBandZoom(const ZoomRect& z, int x1, int y1, int x2, int y2, int c
 // through the current mapping, so the marked region fills the view whatever the proportions.
 ZoomRect RubberBandZoomEqualScale(int x1, int y1, int x2, int y2);
 
+// Zooms by factor (above 1 enlarges) about the screen-area pixel (x, y): the world point under it
+// stays where it is, through the current mapping. The rectangle unchanged when the result would
+// be empty or beyond the range the mapping can hold.
+ZoomRect WheelZoom(const ZoomRect& z, double x, double y, double factor);
+
 // The zoom rectangle of the current window state, and setting it through SetScale.
 ZoomRect CurrentZoom();
 void SetZoom(const ZoomRect& z);

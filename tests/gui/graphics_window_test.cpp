@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "core/base/shell_state.h"
@@ -294,6 +295,91 @@ TEST_F(GraphicsWindow, AMillionEntriesRepaintInSlicesWithEventsBetween) {
   EXPECT_LT(replayedWhenHandled, list.Size());
   EXPECT_LE(largestPass, GraphicsCanvas::kSliceEntries) << "one pass replays one slice at most";
   EXPECT_EQ(canvas_.Picture().pixelColor(200, 150), kRed);
+}
+
+}  // namespace
+}  // namespace rg4gui
+
+namespace rg4gui {
+namespace {
+
+void Wheel(QWidget* w, QPoint at, int delta) {
+  QWheelEvent e(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+}
+
+// The window shows the 401 × 301 screen area fitted into any size, zoom and pan kept.
+TEST_F(GraphicsWindow, ThePictureFollowsTheWindowSize) {
+  RedSquare(100, 100, 40);  // area pixels x 100..140, y 160..200
+  struct Case {
+    QSize size;
+    QPoint inside, outside;
+  };
+  const Case cases[] = {
+      {{201, 151}, {60, 90}, {45, 90}},      // half size: every pixel halved
+      {{802, 602}, {240, 360}, {190, 330}},  // double size
+      {{802, 301}, {320, 180}, {120, 180}},  // wider: the area centred, 200 pixels to its left
+      {{401, 301}, {120, 180}, {60, 90}},    // back at the start size
+  };
+  for (const auto& c : cases) {
+    canvas_.resize(c.size);
+    EXPECT_EQ(At(c.inside.x(), c.inside.y()), kRed) << c.size.width() << "x" << c.size.height();
+    EXPECT_EQ(At(c.outside.x(), c.outside.y()), kBlack) << c.size.width();
+  }
+  // A zoom stays relative: the same part of the picture fills the small window.
+  canvas_.ProcessKey(Qt::Key_Plus, true);
+  const ZoomRect zoomed = CurrentZoom();
+  canvas_.resize(201, 151);
+  EXPECT_EQ(CurrentZoom(), zoomed);
+  // The square's centre, in area pixels of the zoomed mapping, lands on half those pixels.
+  const QPoint square(gw::MapX(120), gw::MapY(120));
+  EXPECT_EQ(At(square.x() / 2, square.y() / 2), kRed);
+}
+
+TEST_F(GraphicsWindow, RubberBandInAResizedWindowMarksTheSameRegion) {
+  canvas_.resize(802, 602);  // every area pixel is 2 × 2 window pixels
+  test::MousePress(&canvas_, Qt::LeftButton, QPoint(180, 420));
+  test::MouseRelease(&canvas_, Qt::LeftButton, QPoint(300, 300));
+  EXPECT_EQ(CurrentZoom(), (ZoomRect{90, 91, 150, 150}));
+}
+
+TEST_F(GraphicsWindow, WheelZoomsAboutTheMousePosition) {
+  RedSquare(100, 100, 40);
+  At(0, 0);  // the mapping of the replayed list
+  // World (120, 120) is under area pixel (120, 180); one notch up doubles the scale about it.
+  Wheel(&canvas_, QPoint(120, 180), 120);
+  EXPECT_EQ(gw::MapX(120), 120);
+  EXPECT_EQ(gw::MapY(120), 180);
+  EXPECT_DOUBLE_EQ(gw::Window().scaleX, 2);
+  // The square's lower left corner (100, 100) moved twice as far from the mouse: (80, 220).
+  EXPECT_EQ(At(82, 218), kRed);
+  EXPECT_EQ(At(78, 218), kBlack);
+  // Half notches add up; one notch down goes back.
+  Wheel(&canvas_, QPoint(120, 180), -60);
+  EXPECT_DOUBLE_EQ(gw::Window().scaleX, 2);
+  Wheel(&canvas_, QPoint(120, 180), -60);
+  EXPECT_EQ(CurrentZoom(), (ZoomRect{0, 0, 400, 300}));
+  // In a window of another size the same world point stays under the mouse.
+  canvas_.resize(802, 602);
+  Wheel(&canvas_, QPoint(240, 360), -120);
+  EXPECT_EQ(gw::MapX(120), 120);
+  EXPECT_EQ(gw::MapY(120), 180);
+  EXPECT_DOUBLE_EQ(gw::Window().scaleX, 0.5);
+}
+
+TEST_F(GraphicsWindow, WheelZoomStopsAtTheLimitsOfTheMapping) {
+  ZoomRect z = CurrentZoom();
+  for (int i = 0; i < 200; ++i) z = WheelZoom(z, 200, 150, 2);
+  EXPECT_GT(z.x1 - z.x0, 0);
+  EXPECT_GT(z.y1 - z.y0, 0);
+  z = CurrentZoom();
+  for (int i = 0; i < 200; ++i) {
+    z = WheelZoom(z, 200, 150, 0.5);
+    SetZoom(z);
+  }
+  EXPECT_LE(z.x1 - z.x0, 100000000);
+  EXPECT_TRUE(std::isfinite(gw::Window().scaleX));
 }
 
 }  // namespace
