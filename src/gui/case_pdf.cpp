@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
@@ -76,12 +77,9 @@ QByteArray CasePdf(int view) {
   return bytes;
 }
 
-bool WriteCasePdf(const std::string& path, int view, std::string& error) {
-  const QByteArray bytes = CasePdf(view);
-  if (bytes.isEmpty()) {
-    error = "the printout or drawing " + std::to_string(view) + " could not be made";
-    return false;
-  }
+namespace {
+
+bool SavePdf(const std::string& path, const QByteArray& bytes, std::string& error) {
   const int code = rg4::SaveFileAtomically(
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (code != 0) {
@@ -89,6 +87,56 @@ bool WriteCasePdf(const std::string& path, int view, std::string& error) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteCasePdf(const std::string& path, int view, std::string& error) {
+  const QByteArray bytes = CasePdf(view);
+  if (bytes.isEmpty()) {
+    error = "the printout or drawing " + std::to_string(view) + " could not be made";
+    return false;
+  }
+  return SavePdf(path, bytes, error);
+}
+
+QByteArray PlotPdf(int view) {
+  if (!DrawOnList(view)) return {};
+  const auto& w = rg4::gw::Window();
+  const bool wide = std::abs(w.wx1 - w.wx0) >= std::abs(w.wy1 - w.wy0);
+
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(kPdfDotsPerInch);
+  writer.setTitle(Q(rg4::Shell().CurrentFileName));
+  writer.setCreator(OemQ(rg4::ProgramTitle));
+  // The whole sheet: a plot has no page margins, so that it is centred on the paper.
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                   wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   QMarginsF(), QPageLayout::Millimeter));
+  QPainter painter;
+  if (!painter.begin(&writer)) return {};
+  const rg4::PrintPage page{writer.width(), writer.height()};
+  const rg4::PrintLayoutState kept = rg4::PrintLayout();
+  const bool border = rg4::DrawBorder();
+  rg4::PrintLayout() = rg4::TrueScaleOnPage(page, kPdfDotsPerInch / 25.4);
+  rg4::DrawBorder() = false;
+  PaintPicture(painter, page);
+  rg4::PrintLayout() = kept;
+  rg4::DrawBorder() = border;
+  painter.end();
+  return bytes;
+}
+
+bool WritePlotPdf(const std::string& path, int view, std::string& error) {
+  const QByteArray bytes = PlotPdf(view);
+  if (bytes.isEmpty()) {
+    error = "drawing " + std::to_string(view) + " could not be made";
+    return false;
+  }
+  return SavePdf(path, bytes, error);
 }
 
 }  // namespace rg4gui

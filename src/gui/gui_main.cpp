@@ -23,6 +23,7 @@
 #include "core/platform.h"
 #include "core/tables/table_browser.h"
 #include "gui/case_pdf.h"
+#include "gui/dialogs/TForm_confvadirar.h"
 #include "gui/dialogs/qt_input_dialogs.h"
 #include "gui/help_picture_form.h"
 #include "gui/main_window.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   TakeScreenSize();
 
   rg4::SetPdfWriter(rg4gui::WriteCasePdf);
+  rg4gui::InstallPlotLink();
   rg4gui::Thh window;
   platform.SetParentWindow(&window);
   platform.SetGraphicsWindow(&window);

@@ -65,7 +65,8 @@ struct CadState {
   double polyAngle = 0;
   int drawingKind = 0;  // 1 while a diagram is drawn (set by the diagram frame)
   CadTransform transform;
-  std::string plotCommandLine;  // the command line chosen for the plot target
+  std::string plotCommandLine;      // the command line chosen for the plot target
+  bool plotProgramMissing = false;  // the plot target found no program to start (DXF only)
 };
 
 CadState& Cad();
@@ -142,15 +143,16 @@ void CadSetOrigin(double x, double y);
 void CadSetLineStyle(int style);
 
 // The steps of the plot target that belong to the plot program link. Unset hooks keep the line
-// as it is (settings form), use PlotCommandLines[0] (parameters) and start the line's first word
-// with the rest as arguments (start).
+// as it is (settings form), run the question-by-question assistant (parameters) and start the
+// plot program with an argument list (start).
 struct CadPlotHooks {
   // The plot settings form for a command line; returns the line as the form left it.
   std::function<std::string(const std::string&)> settingsForm;
   // The command line built from the plot parameters (the assistant).
   std::function<std::string()> lineFromParameters;
-  // Starts the plot program for the DXF file that EndCadOutput has just written.
-  std::function<void(const std::string&)> startPlot;
+  // Starts the plot program for the DXF file that EndCadOutput has just written; false when
+  // there is no such program.
+  std::function<bool(const std::string&)> startPlot;
 };
 void SetCadPlotHooks(CadPlotHooks hooks);
 

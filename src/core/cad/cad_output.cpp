@@ -5,6 +5,7 @@
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_internal.h"
+#include "core/cad/plot_link.h"
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
@@ -69,26 +70,10 @@ void Save(const std::string& path, std::string_view bytes) {
   Shell().Cancelled = true;
 }
 
-void StartPlot(const std::string& line) {
-  if (Hooks().startPlot) {
-    Hooks().startPlot(line);
-    return;
-  }
-  // The program is the first word; the rest are its arguments, never through a shell.
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : line + " ") {
-    if (c == ' ') {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (words.empty()) return;
-  const std::string program = words.front();
-  words.erase(words.begin());
-  if (!CurrentPlatform().StartProgram(program, words)) ReportError("file not found");
+// Starts the plot program; false when there is none.
+bool StartPlot(const std::string& line, const std::string& dxfPath) {
+  if (Hooks().startPlot) return Hooks().startPlot(line);
+  return StartPlotProgram(line, dxfPath);
 }
 
 }  // namespace
@@ -96,6 +81,9 @@ void StartPlot(const std::string& line) {
 void SetCadPlotHooks(CadPlotHooks hooks) {
   Hooks() = std::move(hooks);
 }
+
+// Room for a plot command line in the edit field.
+constexpr int kPlotLineChars = 255;
 
 int ChooseCadTarget() {
   static const char* const kLabels[5] = {"DXF", "IGES", "Kontrollausgabe auf Bildschirm",
@@ -123,10 +111,14 @@ int ChooseCadTarget() {
   if (shell.Cancelled) return 0;
   std::string line = stored;
   SetDialogHelp(2060);
-  InputText("VADIRAR-Kommandozeile (0=Parameter)", 60, line);
+  // The program gets its arguments as a list, so a line has no length limit to keep below; the
+  // field only has to hold full paths.
+  InputText("VADIRAR-Kommandozeile (0=Parameter)", kPlotLineChars, line);
   if (shell.Cancelled) return 0;
-  if (line.empty() || line[0] == '0')
-    line = Hooks().lineFromParameters ? Hooks().lineFromParameters() : cfg.PlotCommandLines[0];
+  if (line.empty() || line[0] == '0') {
+    line = Hooks().lineFromParameters ? Hooks().lineFromParameters() : RunPlotAssistant(stored);
+    if (shell.Cancelled) return 0;
+  }
   Cad().plotCommandLine = line;
   return 4;
 }
@@ -234,7 +226,8 @@ void EndCadOutput() {
         s.dxf->Finish();
         Save(c.fileName, s.dxf->Output());
       }
-      if (c.target == CadTarget::Plot && !Shell().Cancelled) StartPlot(c.plotCommandLine);
+      if (c.target == CadTarget::Plot && !Shell().Cancelled)
+        c.plotProgramMissing = !StartPlot(c.plotCommandLine, c.fileName);
       break;
     case CadTarget::Iges:
       if (s.iges) Save(c.fileName, s.iges->Finish());

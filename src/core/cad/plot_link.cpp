@@ -8,8 +8,10 @@
 #include "core/help/help_numbers.h"
 #include "core/output/text_devices.h"
 #include "core/platform.h"
+#include "core/util/file_dialogs.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
+#include "core/util/oem.h"
 #include "core/util/paths.h"
 
 namespace rg4 {
@@ -32,6 +34,11 @@ std::string ScaleOption(double scale, const std::string& text) {
   if (scale == 0) return " /M*";
   if (scale != 1) return " /M" + text;
   return {};
+}
+
+PdfPlotWriter& PlotWriter() {
+  static PdfPlotWriter writer;
+  return writer;
 }
 
 }  // namespace
@@ -103,8 +110,9 @@ std::string FormCommandLine(const PlotFormSettings& s) {
 }
 
 std::string AssistantCommandLine(const PlotAssistantAnswers& a) {
+  // The program file under the name the assistant found it by: file names here tell case apart.
   std::string line =
-      WithSlash(a.programFolder) + (a.windowsBuild ? "RUVIZODE " : "VADIRAR ") + a.inputFile;
+      WithSlash(a.programFolder) + (a.windowsBuild ? "ruvizode " : "vadirar ") + a.inputFile;
   line += std::string(" /C") + kPlotFormatCodes[std::clamp(a.format, 0, 4)];
   if (a.interface != PlotParallel) line += " /D" + std::to_string(a.interface + 1);
   if (a.interface != PlotFile) {
@@ -242,19 +250,72 @@ std::optional<std::vector<std::string>> SplitCommandLine(const std::string& line
   return words;
 }
 
-bool StartPlotProgram(const std::string& line) {
+std::vector<std::string> PlotArguments(const std::vector<std::string>& words,
+                                       const std::string& dxfPath) {
+  std::vector<std::string> args(words.size() > 1 ? words.begin() + 1 : words.end(), words.end());
+  // Every line the form and the assistant build names the input file first.
+  if (args.empty()) return args;
+  const std::string& input = args.front();
+  const auto cut = input.find_last_of("/\\");
+  const std::string name = LowerAscii(cut == std::string::npos ? input : input.substr(cut + 1));
+  const std::string bare = dxfPath.substr(0, dxfPath.size() - (dxfPath.ends_with(".dxf") ? 4 : 0));
+  if (name == "vadirar.dxf")
+    args.front() = dxfPath;
+  else if (name == "vadirar")
+    args.front() = bare;
+  return args;
+}
+
+bool StartPlotProgram(const std::string& line, const std::string& dxfPath) {
   const auto words = SplitCommandLine(line);
   if (!words) {
     ReportError("Kommandozeile: Anf\x81hrungszeichen nicht geschlossen");
     return false;
   }
   if (words->empty() || !ProgramExists(words->front())) return false;
-  const std::vector<std::string> args(words->begin() + 1, words->end());
   CurrentPlatform().SetBusy(true);
-  const bool started = CurrentPlatform().StartProgram(words->front(), args);
+  const bool started =
+      CurrentPlatform().StartProgram(words->front(), PlotArguments(*words, dxfPath));
   CurrentPlatform().SetBusy(false);
   if (!started) ReportError("file not found");
   return true;
+}
+
+void SetPdfPlotWriter(PdfPlotWriter writer) {
+  PlotWriter() = std::move(writer);
+}
+
+void OfferPdfPlot(int view, const std::string& dxfPath) {
+  auto& shell = Shell();
+  // The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
+  const std::string note =
+      OemToDisplay("Kein Plotprogramm gefunden. Die Zeichnung steht als DXF in ") + dxfPath + ".";
+  if (!PlotWriter()) {
+    CurrentPlatform().ShowNote(note);
+    return;
+  }
+  const auto yes =
+      CurrentPlatform().AskYesNo(note + OemToDisplay(" Stattdessen als PDF in Originalgr\x94\xE1"
+                                                     "e (1:1) speichern ?"),
+                                 'J');
+  if (!yes || !*yes) return;
+  std::string name = FileBaseName(shell.CurrentFileName);
+  if (name.empty()) name = "rg4";
+  const auto choice = CurrentPlatform().ChooseSaveFile(NormalizeFolder(Config().CadDir),
+                                                       name + "_plot.pdf", {"*.pdf", "*.pdf"});
+  if (!choice || choice->empty()) return;
+  std::string path = *choice;
+  if (path.substr(FileFolder(path).size()).find('.') == std::string::npos) path += ".pdf";
+  shell.Cancelled = false;
+  AskOverwrite(path);
+  if (shell.Cancelled) {
+    shell.Cancelled = false;
+    return;
+  }
+  std::string error;
+  if (!PlotWriter()(path, view, error))
+    CurrentPlatform().ShowError(error.empty() ? "Datei " + path + " kann nicht geschrieben werden !"
+                                              : error);
 }
 
 }  // namespace rg4

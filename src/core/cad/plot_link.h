@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,8 +69,24 @@ std::string RunPlotAssistant(const std::string& currentLine);
 // nullopt for an unclosed quote.
 std::optional<std::vector<std::string>> SplitCommandLine(const std::string& line);
 
-// Starts the plot program of line for the DXF file just written. Returns false when there is
-// no such program; the caller then offers the PDF plot.
-bool StartPlotProgram(const std::string& line);
+// The arguments the plot program gets for the DXF file at dxfPath: the stored line names its
+// input "vadirar" or "vadirar.dxf" (any case) in the folder of its time, but the drawing is
+// written into this process's private work folder, so such an argument is pointed there (with
+// or without the extension, as written). Other arguments stay as they are.
+std::vector<std::string> PlotArguments(const std::vector<std::string>& words,
+                                       const std::string& dxfPath);
+
+// Starts the plot program of line for the DXF file just written at dxfPath. Returns false when
+// there is no such program (nothing is reported then: the caller offers the PDF plot).
+bool StartPlotProgram(const std::string& line, const std::string& dxfPath);
+
+// Writes the drawing view at true scale as a one-page PDF; on failure false with a reason.
+// Installed by the interface program (drawing on PDF pages needs it).
+using PdfPlotWriter = std::function<bool(const std::string& path, int view, std::string& error)>;
+void SetPdfPlotWriter(PdfPlotWriter writer);
+
+// No plot program for target 4: tells the user that the drawing was written as DXF to dxfPath
+// and offers the drawing view as a PDF at true scale instead (asks for its name).
+void OfferPdfPlot(int view, const std::string& dxfPath);
 
 }  // namespace rg4

@@ -7,6 +7,7 @@
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/hatch.h"
+#include "core/cad/plot_link.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
@@ -159,6 +160,8 @@ void ShowDrawing(int device, int view) {
     if (shell.Cancelled) return;
     DrawView(choice);
     EndCadOutput();
+    // A plot without a plot program: the drawing can still go to paper through a PDF.
+    if (!shell.Cancelled && Cad().plotProgramMissing) OfferPdfPlot(choice, Cad().fileName);
     if (view != ViewMenu || shell.Cancelled) return;
   }
 }

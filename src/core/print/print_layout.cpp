@@ -62,4 +62,20 @@ PrintLayoutState FitScreenToPage(const PrintPage& page) {
   return layout;
 }
 
+PrintLayoutState TrueScaleOnPage(const PrintPage& page, double pixelsPerMm) {
+  const auto& w = gw::Window();
+  PrintLayoutState layout;
+  layout.layoutScaleX = pixelsPerMm * gw::ScreenWidthPx() / (page.width * w.scaleX);
+  layout.layoutScaleY = pixelsPerMm * gw::ScreenHeightPx() / (page.height * w.scaleY);
+  // Where the middle lands without an origin, and the origin (millimetres of a 210 mm wide
+  // page) that moves it to the middle of the page.
+  const double screenX = w.px0 + ((w.wx0 + w.wx1) / 2 - w.wx0) * w.scaleX;
+  const double screenY = w.py1 - ((w.wy0 + w.wy1) / 2 - w.wy0) * w.scaleY;
+  const double pageX = screenX * pixelsPerMm / w.scaleX;
+  const double pageY = screenY * pixelsPerMm / w.scaleY;
+  layout.layoutOriginX = gw::Rnd((page.width / 2.0 - pageX) * 210.0 / page.width);
+  layout.layoutOriginY = gw::Rnd((page.height / 2.0 - pageY) * 210.0 / page.width);
+  return layout;
+}
+
 }  // namespace rg4

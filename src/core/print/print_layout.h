@@ -34,4 +34,9 @@ int PrintTextWidth(double w, const PrintPage& page);
 // in x and y (a drawing page of its own).
 PrintLayoutState FitScreenToPage(const PrintPage& page);
 
+// A layout that draws one world unit as one millimetre (true scale, as a plotter would) with the
+// middle of the window's world area in the middle of the page; pixelsPerMm of the page. What
+// does not fit on the page is cut off.
+PrintLayoutState TrueScaleOnPage(const PrintPage& page, double pixelsPerMm);
+
 }  // namespace rg4

@@ -34,6 +34,7 @@
 #include "core/output/text_output.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/format.h"
+#include "gui/dialogs/TForm_confvadirar.h"
 #include "gui/dialogs/TForm_selectcolor.h"
 #include "gui/dialogs/form_parts.h"
 #include "gui/dialogs/radio_group.h"
@@ -870,7 +871,10 @@ void Tconfig::EditPlotLine(bool configForm) {
     list->setCurrentRow(0);
   }
   std::string line = S(list->item(row)->text());
-  rg4::InputText("VADIRAR Command Line", 80, line);
+  if (configForm)
+    line = RunPlotSettingsForm(line);
+  else
+    rg4::InputText("VADIRAR Command Line", 80, line);
   if (!rg4::Shell().Cancelled) list->item(row)->setText(Q(line));
   rg4::Shell().Cancelled = false;
 }

@@ -1,6 +1,7 @@
 #include "core/cad/cad_code.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <sstream>
@@ -323,7 +324,10 @@ TEST_F(CadCodeTest, PlotTargetLetsTheUserPickAndEditTheCommandLine) {
   std::vector<std::string> started;
   SetCadPlotHooks({[](const std::string& line) { return line + " /R"; },
                    {},
-                   [&](const std::string& line) { started.push_back(line); }});
+                   [&](const std::string& line) {
+                     started.push_back(line);
+                     return true;
+                   }});
   platform.Answer("3");                 // plot
   platform.Answer("1");                 // second line
   platform.Answer("plotter B /F out");  // edited
@@ -343,16 +347,57 @@ TEST_F(CadCodeTest, PlotTargetLetsTheUserPickAndEditTheCommandLine) {
   SetCadPlotHooks({});
 }
 
-TEST_F(CadCodeTest, PlotLineZeroIsBuiltFromTheParametersAndStartedWithoutAShell) {
+TEST_F(CadCodeTest, PlotLineZeroRunsTheAssistantAndStartsItsProgramOnTheDxf) {
+  const std::string program = scratch.Write("bin/vadirar", "#!/bin/sh\n");
+  ::chmod(program.c_str(), 0755);
   Config().PlotCommandLines[0] = "/usr/bin/plotprog /C HPL";
-  platform.Answer("3");
-  platform.Answer("0");
+  for (const std::string& answer :
+       std::vector<std::string>{"3",  // plot
+                                "0",  // edited line: build it from the parameters
+                                "1", scratch / "bin", "1" /* PS */, "1" /* parallel */, "1", "1",
+                                "no", "0", "0", "1", "Courier"})
+    platform.Answer(answer);
   BeginCadOutput(0, "t");
+  ASSERT_EQ(Cad().target, CadTarget::Plot);
+  CadSetLimits(0, 0, 160, 120);
   EndCadOutput();
+  EXPECT_FALSE(Cad().plotProgramMissing);
   const auto programs = platform.RequestsOfKind("program");
   ASSERT_EQ(programs.size(), 1u);
-  EXPECT_EQ(programs[0].text, "/usr/bin/plotprog");
-  EXPECT_EQ(programs[0].details, (std::vector<std::string>{"/C", "HPL"}));
+  EXPECT_EQ(programs[0].text, program);
+  // The input file is the DXF just written in the private work folder, without its extension
+  // as the assistant names it.
+  const std::string dxf = WorkFilePath("vadirar.dxf");
+  EXPECT_EQ(programs[0].details,
+            (std::vector<std::string>{dxf.substr(0, dxf.size() - 4), "/CPS", "/TCourier"}));
+  EXPECT_TRUE(test::ReadBytes(dxf).starts_with("  0\r\nSECTION\r\n"));
+}
+
+TEST_F(CadCodeTest, PlotWithoutAProgramWritesTheDxfAndStartsNothing) {
+  for (const char* line : {"/nonexistent/vadirar /tmp/vadirar /CHPL",
+                           "C:\\VADIRAR\\RUVIZODE "
+                           "VADIRAR.DXF /M1.0"}) {
+    Config().PlotCommandLines[0] = line;
+    platform.Answer("3");
+    platform.Answer(line);
+    BeginCadOutput(0, "t");
+    CadSetLimits(0, 0, 160, 120);
+    EndCadOutput();
+    EXPECT_TRUE(Cad().plotProgramMissing) << line;
+    EXPECT_TRUE(platform.RequestsOfKind("program").empty()) << line;
+    EXPECT_TRUE(Errors().empty()) << line;  // the caller tells the user and offers the PDF
+    EXPECT_TRUE(test::ReadBytes(WorkFilePath("vadirar.dxf")).starts_with("  0\r\nSECTION"));
+  }
+}
+
+TEST_F(CadCodeTest, PlotLineLongerThanSixtyCharactersIsKeptWhole) {
+  const std::string line = "/opt/plot/vadirar " + std::string(100, 'a') + " /CHPL";
+  Config().PlotCommandLines[0] = line;
+  platform.Answer("3");
+  platform.Answer(line);
+  BeginCadOutput(0, "t");
+  EXPECT_EQ(Cad().plotCommandLine, line);
+  EndCadOutput();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(PlotLinkTest, AssistantLineKeepsItsOptionOrder) {
   PlotAssistantAnswers a;
   a.programFolder = "/opt/vadirar";
   a.inputFile = "/tmp/x/vadirar";
-  EXPECT_EQ(AssistantCommandLine(a), "/opt/vadirar/VADIRAR /tmp/x/vadirar /CHPL");
+  EXPECT_EQ(AssistantCommandLine(a), "/opt/vadirar/vadirar /tmp/x/vadirar /CHPL");
   a.windowsBuild = true;
   a.format = 1;
   a.psFont = "Symbol";
@@ -80,7 +80,7 @@ TEST(PlotLinkTest, AssistantLineKeepsItsOptionOrder) {
   a.rotate = true;
   // /Y comes after /R in the assistant's line.
   EXPECT_EQ(AssistantCommandLine(a),
-            "/opt/vadirar/RUVIZODE /tmp/x/vadirar /CPS /D1 /P2 /M* /X1.5 /B0.9 /R /Y-2 /TSymbol");
+            "/opt/vadirar/ruvizode /tmp/x/vadirar /CPS /D1 /P2 /M* /X1.5 /B0.9 /R /Y-2 /TSymbol");
 }
 
 TEST(PlotLinkTest, AssistantAsksEveryQuestionAndRepeatsTheProgramFolder) {
@@ -99,7 +99,7 @@ TEST(PlotLinkTest, AssistantAsksEveryQuestionAndRepeatsTheProgramFolder) {
     platform.Answer(answer);
   const std::string line = RunPlotAssistant("");
   EXPECT_FALSE(Shell().Cancelled);
-  EXPECT_EQ(line, folder.path() + "/bin/VADIRAR " + TemporaryFolder() +
+  EXPECT_EQ(line, folder.path() + "/bin/vadirar " + TemporaryFolder() +
                       "vadirar /CART /D3 /Fout.plt /M*");
   EXPECT_EQ(platform.RequestsOfKind("error").size(), 1u);  // the folder without the program
   SetPlatform(nullptr);
@@ -141,15 +141,100 @@ TEST(PlotLinkTest, StartsAnExistingProgramWithArgumentsAndReportsAMissingOne) {
   ::chmod(program.c_str(), 0755);
   HeadlessPlatform platform;
   SetPlatform(&platform);
-  EXPECT_TRUE(StartPlotProgram("'" + program + "' /tmp/v.dxf /M*"));
+  EXPECT_TRUE(StartPlotProgram("'" + program + "' /tmp/v.dxf /M*", "/w/vadirar.dxf"));
   const auto started = platform.RequestsOfKind("program");
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].text, program);
   EXPECT_EQ(started[0].details, (std::vector<std::string>{"/tmp/v.dxf", "/M*"}));
-  EXPECT_FALSE(StartPlotProgram("/nonexistent/vadirar x"));
-  EXPECT_FALSE(StartPlotProgram(""));
+  EXPECT_FALSE(StartPlotProgram("/nonexistent/vadirar x", "/w/vadirar.dxf"));
+  EXPECT_FALSE(StartPlotProgram("", "/w/vadirar.dxf"));
   EXPECT_EQ(platform.RequestsOfKind("program").size(), 1u);
   SetPlatform(nullptr);
+}
+
+TEST(PlotLinkTest, InputFileArgumentPointsAtTheDxfJustWritten) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"p /tmp/vadirar /CHPL /F/tmp/vadirar", {"/w/vadirar", "/CHPL", "/F/tmp/vadirar"}},
+      {"p VADIRAR.DXF /M1.0", {"/w/vadirar.dxf", "/M1.0"}},
+      {"p 'C:\\temp\\Vadirar' /R", {"/w/vadirar", "/R"}},
+      {"p /tmp/drawing.dxf /R", {"/tmp/drawing.dxf", "/R"}},  // the user's own file
+      {"p /CHPL vadirar", {"/CHPL", "vadirar"}},              // only the first argument
+      {"p", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlotArguments(*SplitCommandLine(c.line), "/w/vadirar.dxf"), c.args) << c.line;
+  }
+}
+
+// The PDF plot offered when there is no plot program: the user's answers decide whether and
+// where the writer runs.
+class PdfPlotOfferTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetPlatform(&platform);
+    Shell().Interactive = true;
+    Shell().CurrentFileName = folder.path() + "/seal";
+    Config().CadDir = folder.path();
+  }
+  void TearDown() override {
+    SetPdfPlotWriter({});
+    SetPlatform(nullptr);
+  }
+  void InstallWriter(bool succeeds) {
+    SetPdfPlotWriter([this, succeeds](const std::string& path, int view, std::string& error) {
+      written.emplace_back(path, view);
+      if (!succeeds) error = "kaputt";
+      return succeeds;
+    });
+  }
+  test::ScratchFolder folder;
+  HeadlessPlatform platform;
+  std::vector<std::pair<std::string, int>> written;
+};
+
+TEST_F(PdfPlotOfferTest, YesAndANameWriteTheViewAtTrueScale) {
+  InstallWriter(true);
+  platform.Answer("yes");
+  platform.Answer(folder.path() + "/plot");
+  OfferPdfPlot(3, "/w/vadirar.dxf");
+  const auto asked = platform.RequestsOfKind("yesno");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find("Kein Plotprogramm"), std::string::npos);
+  EXPECT_NE(asked[0].text.find("/w/vadirar.dxf"), std::string::npos);
+  EXPECT_NE(asked[0].text.find("Originalgr\u00f6\u00dfe"), std::string::npos);
+  const auto saves = platform.RequestsOfKind("savefile");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0].details.at(0), "seal_plot.pdf");
+  EXPECT_EQ(written, (std::vector<std::pair<std::string, int>>{{folder.path() + "/plot.pdf", 3}}));
+  EXPECT_TRUE(platform.RequestsOfKind("error").empty());
+}
+
+TEST_F(PdfPlotOfferTest, NoCancelOrAFailingWriterEndQuietlyOrWithTheReason) {
+  InstallWriter(true);
+  platform.Answer("no");
+  OfferPdfPlot(3, "/w/vadirar.dxf");
+  platform.Answer("yes");
+  platform.Answer("cancel");
+  OfferPdfPlot(3, "/w/vadirar.dxf");
+  EXPECT_TRUE(written.empty());
+
+  InstallWriter(false);
+  platform.Answer("yes");
+  platform.Answer(folder.path() + "/plot.pdf");
+  OfferPdfPlot(1, "/w/vadirar.dxf");
+  ASSERT_EQ(platform.RequestsOfKind("error").size(), 1u);
+  EXPECT_EQ(platform.RequestsOfKind("error")[0].text, "kaputt");
+  EXPECT_FALSE(Shell().Cancelled);
+}
+
+TEST_F(PdfPlotOfferTest, WithoutAWriterTheUserIsOnlyTold) {
+  OfferPdfPlot(3, "/w/vadirar.dxf");
+  ASSERT_EQ(platform.RequestsOfKind("note").size(), 1u);
+  EXPECT_TRUE(platform.RequestsOfKind("yesno").empty());
 }
 
 }  // namespace

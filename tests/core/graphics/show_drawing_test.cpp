@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
+#include "core/base/shell_state.h"
+#include "core/cad/plot_link.h"
 #include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
@@ -121,6 +124,32 @@ TEST_F(ShowDrawingTest, MenuOffersTheNextViewAndRunsUntilReturn) {
   EXPECT_TRUE(OfKind(records, "BLOCK").empty());
   EXPECT_FALSE(OfKind(records, "TEXT").empty());
   EXPECT_FALSE(Shell().Cancelled);
+}
+
+TEST_F(ShowDrawingTest, PlotWithoutAProgramOffersTheDrawnViewAsPdf) {
+  test::ScratchFolder folder;
+  std::vector<int> views;
+  SetPdfPlotWriter([&](const std::string& path, int view, std::string&) {
+    views.push_back(view);
+    std::ofstream(path) << "%PDF";
+    return true;
+  });
+  Config().PlotCommandLineCount = 1;
+  Shell().Interactive = true;
+  for (const std::string& answer : std::vector<std::string>{
+           "3", "/nonexistent/vadirar /tmp/vadirar /CHPL", "yes", folder / "plot.pdf"})
+    platform_.Answer(answer);
+  ShowDrawing(0, ViewDrawing);
+  SetPdfPlotWriter({});
+  EXPECT_EQ(views, std::vector<int>{ViewDrawing});
+  EXPECT_EQ(test::ReadBytes(folder / "plot.pdf"), "%PDF");
+  // A plot program that exists is started instead: no offer.
+  ASSERT_EQ(platform_.RequestsOfKind("yesno").size(), 1u);
+  platform_.Answer("3");
+  platform_.Answer("/bin/true /tmp/vadirar");
+  ShowDrawing(0, ViewDrawing);
+  EXPECT_EQ(platform_.RequestsOfKind("yesno").size(), 1u);
+  EXPECT_EQ(platform_.RequestsOfKind("program").size(), 1u);
 }
 
 TEST_F(ShowDrawingTest, CancelledMenuDrawsNothing) {

@@ -71,5 +71,31 @@ TEST_F(PrintMappingTest, FitKeepsEqualScalesAndStaysOnThePage) {
   EXPECT_LE(PrintY(0, page_), page_.height);
 }
 
+TEST_F(PrintMappingTest, TrueScaleDrawsMillimetresAndCentresTheWorldArea) {
+  // A drawing of 160 × 120 world units (millimetres) shown with 4 and 5 pixels per unit: the
+  // page must not care how large the screen showed it.
+  struct Case {
+    double scale;
+  };
+  for (const Case& c : {Case{4.0}, Case{5.0}}) {
+    auto& w = gw::Window();
+    w.scaleX = w.scaleY = c.scale;
+    w.px0 = 20;
+    w.py1 = 780;
+    w.wx0 = 10;
+    w.wy0 = -30;
+    w.wx1 = 10 + 160;
+    w.wy1 = -30 + 120;
+    const double perMm = 10;  // 254 dots per inch
+    PrintLayout() = TrueScaleOnPage(page_, perMm);
+    EXPECT_EQ(PrintX(110, page_) - PrintX(10, page_), 1000) << c.scale;
+    EXPECT_EQ(PrintY(-30, page_) - PrintY(70, page_), 1000) << c.scale;
+    // The middle of the world area lands in the middle of the page, within the origin's step
+    // of a 210th of the page width.
+    EXPECT_NEAR(PrintX(90, page_), 1050, 6) << c.scale;
+    EXPECT_NEAR(PrintY(30, page_), 1485, 6) << c.scale;
+  }
+}
+
 }  // namespace
 }  // namespace rg4
