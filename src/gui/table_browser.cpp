@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -38,6 +40,9 @@ QAction* Item(QMenu* menu, const char* name, const QString& caption) {
   a->setObjectName(name);
   return a;
 }
+
+// How often an open browser looks for another process's change.
+constexpr int kRefreshMs = 1000;
 
 QPushButton* Button(QWidget* parent, const char* name, const char* oemCaption) {
   auto* b = new QPushButton(OemQ(oemCaption), parent);
@@ -130,6 +135,7 @@ bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int
     return false;
   }
   emit dataChanged(index, index);
+  emit Posted();
   return true;
 }
 
@@ -191,13 +197,24 @@ Tdbf4::Tdbf4(QWidget* parent, rg4::DbfTable& table, const rg4::BrowseRequest& re
   connect(nextButton, &QPushButton::clicked, this, &Tdbf4::SearchNext);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  status_ = new QLabel(this);
+  status_->setObjectName("Label_status");
   row->addWidget(recno_);
+  row->addWidget(status_);
   row->addStretch();
   row->addWidget(searchButton);
   row->addWidget(nextButton);
   row->addWidget(ok);
   row->addWidget(cancel);
   layout->addLayout(row);
+
+  // After each post, and every second while the window is open, another process's change is
+  // taken in (a stat and a shared lock when nothing changed).
+  connect(model_, &DbfTableModel::Posted, this, [this] { TakeInOtherChanges(); });
+  auto* refresh = new QTimer(this);
+  refresh->setObjectName("Timer_refresh");
+  connect(refresh, &QTimer::timeout, this, [this] { TakeInOtherChanges(); });
+  refresh->start(kRefreshMs);
 
   GoToRecNo(table_.RecNo());
   resize(760, 520);
@@ -305,6 +322,7 @@ void Tdbf4::BuildNavigator() {
     table_.Go(recno);
     if (!table_.DeleteRec()) rg4::ShowError(table_.LastError());
     Reload(recno);
+    TakeInOtherChanges();
   });
   add("nbEdit", "✎", "Bearbeiten", [this] { grid_->edit(grid_->currentIndex()); });
   add("nbPost", "✓",
@@ -313,6 +331,7 @@ void Tdbf4::BuildNavigator() {
       [this] {
         grid_->setCurrentIndex(grid_->currentIndex());  // commits an open editor
         if (!table_.Replace()) rg4::ShowError(table_.LastError());
+        TakeInOtherChanges();
       });
   add("nbCancel", "✗",
       "\x8E"
@@ -361,10 +380,32 @@ void Tdbf4::SortByColumn(int column) {
 
 void Tdbf4::Append() {
   if (rg4::AppendBlankRecord(table_)) Reload(table_.RecNo());
+  TakeInOtherChanges();
 }
 
 void Tdbf4::Pack() {
   if (rg4::PackTable(table_)) Reload(table_.RecNo());
+  TakeInOtherChanges();
+}
+
+bool Tdbf4::TakeInOtherChanges() {
+  // An open cell editor has the focus inside the grid: its text is not posted yet.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != grid_ && grid_->isAncestorOf(focus)) return false;
+  const bool reread = table_.Refresh();
+  // Also a change the table noticed itself while it wrote (an append or pack under its lock).
+  const bool changed = table_.TakeChangedElsewhere() || reread;
+  if (!changed) return false;
+  const long keep = CurrentRecNo();
+  Reload(keep);
+  status_->setText(OemQ("Tabelle von anderer Stelle ge\x84ndert, neu eingelesen (") +
+                   QTime::currentTime().toString("HH:mm:ss") + ")");
+  return true;
+}
+
+void Tdbf4::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TakeInOtherChanges();
 }
 
 void Tdbf4::Print() {

@@ -34,6 +34,10 @@ class DbfTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+ signals:
+  // A cell's change was written to the table.
+  void Posted();
+
  private:
   rg4::DbfTable& table_;
   bool editable_;
@@ -61,9 +65,14 @@ class Tdbf4 : public QDialog {
   void Append();
   void Pack();
   void Print();
+  // Takes in what another process changed in the table since the last look (not while a cell
+  // is being edited) and says so in the status line; true when the table had changed.
+  bool TakeInOtherChanges();
 
  protected:
   void done(int result) override;
+  // Coming back to the window is when the user expects to see the table as it is now.
+  void changeEvent(QEvent* event) override;
   // Down on the last row of an editable grid appends a record, as moving past the end does.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -81,6 +90,7 @@ class Tdbf4 : public QDialog {
   QTableView* grid_ = nullptr;
   QToolBar* navigator_ = nullptr;
   QLabel* recno_ = nullptr;
+  QLabel* status_ = nullptr;
 };
 
 // Shows the table in the browser window; installed as the program's table browser.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +15,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "../core/util/scratch_folder.h"
 #include "core/base/shell_state.h"
@@ -143,6 +152,73 @@ TEST_F(TableBrowser, SearchWithACommaFindsThePointNumber) {
   });
   form.Search();
   EXPECT_EQ(form.CurrentRecNo(), 3);
+}
+
+// The second writer: this test program run again as a process of its own, appending one record
+// to the table named in the environment (a fresh process, so no lock or thread is shared).
+TEST(SecondWriter, AppendsToTheSharedTable) {
+  const char* path = std::getenv("RG4_SHARED_TABLE");
+  if (!path) GTEST_SKIP() << "run by the table browser's sharing tests only";
+  rg4::DbfTable table;
+  ASSERT_TRUE(table.Open(path));
+  ASSERT_TRUE(table.Append());
+  table.SetFC(1, "D4");
+  table.SetFC(3, "Delta");
+  ASSERT_TRUE(table.Replace());
+}
+
+bool AppendFromAnotherProcess(const std::string& path) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string filter = "--gtest_filter=SecondWriter.AppendsToTheSharedTable";
+  const std::string variable = "RG4_SHARED_TABLE=" + path;
+  char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+  std::vector<char*> env = {const_cast<char*>(variable.c_str())};
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
+  pid_t pid = 0;
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  const int started = ::posix_spawn(&pid, self.c_str(), &quiet, nullptr, argv, env.data());
+  posix_spawn_file_actions_destroy(&quiet);
+  if (started != 0) return false;
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Waits (running the event loop) until the browser shows rows rows.
+bool WaitForRows(Tdbf4& form, int rows, int timeoutMs = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < timeoutMs) {
+    if (form.Model()->rowCount() == rows) return true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return form.Model()->rowCount() == rows;
+}
+
+TEST_F(TableBrowser, AnotherProcessesAppendShowsUpWhileTheWindowIsOpen) {
+  Tdbf4 form(nullptr, table_, Request(2));
+  auto* status = form.findChild<QLabel*>("Label_status");
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(form.TakeInOtherChanges()) << "nothing changed yet";
+  EXPECT_TRUE(status->text().isEmpty());
+  form.GoToRecNo(3);
+
+  ASSERT_TRUE(AppendFromAnotherProcess(path_));
+  EXPECT_TRUE(WaitForRows(form, 4)) << "the idle look did not take the record in";
+  EXPECT_EQ(Column(form, 0), (QStringList{"A1", "B2", "C3", "D4"}));
+  EXPECT_TRUE(status->text().contains("ge\u00e4ndert")) << status->text().toStdString();
+  EXPECT_EQ(form.CurrentRecNo(), 3) << "the current record stays";
+}
+
+TEST_F(TableBrowser, APostTakesInAnotherProcessesAppendAtOnce) {
+  Tdbf4 form(nullptr, table_, Request(2));
+  ASSERT_TRUE(AppendFromAnotherProcess(path_));
+  // No event loop runs: only the post itself can have looked.
+  form.findChild<QAction*>("nbPost")->trigger();
+  EXPECT_EQ(form.Model()->rowCount(), 4);
+  EXPECT_FALSE(form.findChild<QLabel*>("Label_status")->text().isEmpty());
 }
 
 }  // namespace
