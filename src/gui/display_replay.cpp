@@ -217,6 +217,10 @@ bool DisplayReplay::Run(const rg4::DisplayList& list, std::size_t from, std::siz
                         QPainter& painter) {
   if (stopped_) return false;
   if (options_.printing && from == 0 && rg4::DrawBorder()) DrawBorder(painter);
+  // A PDF device decides at a pen change whether it can stroke natively; the painter skips a
+  // change to the pen it already has, and the device's first decision (made before it knew the
+  // opacity) would stand: every line would become a filled outline, ten times the bytes.
+  painter.setPen(Qt::NoPen);
   Apply(painter);
   to = std::min(to, list.Size());
   for (std::size_t i = from; i < to; ++i) {
