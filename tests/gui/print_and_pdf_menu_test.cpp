@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include "gui/case_pdf.h"
 #include "gui/dialogs/TForm_printconf.h"
 #include "gui/main_window.h"
+#include "gui/picture_printing.h"
 
 namespace rg4gui {
 namespace {
@@ -211,6 +214,35 @@ TEST(PdfPlot, DrawingPageIsAtTrueScale) {
   // Centred on the sheet of 297 × 210 mm.
   EXPECT_NEAR((x0 + x1) / 2 * mmPerPoint, 297.0 / 2, 3) << bbox;
   EXPECT_NEAR((y0 + y1) / 2 * mmPerPoint, 210.0 / 2, 3) << bbox;
+}
+
+// Lines of a drawing page are stroked by the PDF itself ("m", "l", "S"), not turned into filled
+// outlines of eight points each: ten times the bytes, and four times the time to write them.
+TEST(PdfPlot, LinesAreStrokedNatively) {
+  if (!Available("/usr/bin/python3")) GTEST_SKIP() << "no python3 to inflate the page";
+  rg4::gw::ResetGraphicsWindow();
+  rg4::gw::SetWindow(0, 0, 1, 1, 0, 0, 297, 210, true, false);
+  for (int i = 0; i < 100; ++i) rg4::gw::line(i, 10, i + 50, 100);
+  rg4::test::ScratchFolder folder;
+  const std::string pdf = folder / "lines.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(pdf));
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    const rg4::PrintPage page{writer.width(), writer.height()};
+    rg4::PrintLayout() = rg4::FitScreenToPage(page);
+    PaintPicture(painter, page);
+  }
+  // The page's content streams inflated.
+  const std::string content = Read(
+      "/usr/bin/python3 -c \"import re,sys,zlib; d=open(sys.argv[1],'rb').read(); "
+      "[sys.stdout.write(zlib.decompress(m).decode('latin1')) for m in "
+      "re.findall(rb'stream\\r?\\n(.*?)endstream', d, re.S) if m[:1]==b'x']\"",
+      pdf);
+  int strokes = 0;
+  for (std::size_t at = 0; (at = content.find("\nS\n", at)) != std::string::npos; ++at) ++strokes;
+  EXPECT_GE(strokes, 100) << content.substr(0, 600);
+  EXPECT_EQ(content.find("h f"), std::string::npos) << content.substr(0, 600);
 }
 
 }  // namespace
