@@ -200,6 +200,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 int AsInt(const FieldRef& ref) {
   return std::visit(Overloaded{[](int* v) { return *v; }, [](double* v) { return int(*v); },
