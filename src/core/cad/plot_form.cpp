@@ -72,7 +72,8 @@ PlotFieldsEnabled EnabledPlotFields(const PlotFormSettings& s) {
 
 void SetPlotFit(PlotFormSettings& s, bool fit) {
   s.fit = fit;
-  if (fit) s.scale = "0";
+  // Filled rather than copied from a literal: GCC 12 warns falsely (-Wrestrict) on the copy.
+  if (fit) s.scale.assign(1, '0');
 }
 
 FileFilter PlotProgramFilter() {
