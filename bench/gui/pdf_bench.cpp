@@ -2,11 +2,9 @@
 // texts in the mix of a seal drawing, replayed through the print mapping into a PDF in memory.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <clocale>
 #include <string>
 
 #include "core/config/configuration.h"
@@ -67,13 +65,3 @@ void BM_DrawingPageToPdf(benchmark::State& state) {
 BENCHMARK(BM_DrawingPageToPdf)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  std::setlocale(LC_ALL, "C");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -68,20 +68,19 @@ Thelperr::Thelperr(QWidget* parent, const QString& message, const QString& cause
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(buttons);
-  connect(cause_, &QPlainTextEdit::textChanged, this, [this] { textChanged_ = true; });
-  connect(remedy_, &QPlainTextEdit::textChanged, this, [this] { textChanged_ = true; });
+  originalCause_ = OneLine(cause);
+  originalRemedy_ = OneLine(remedy);
   resize(560, 320);
   PlaceDialog(this);
-  textChanged_ = false;
 }
 
-void Thelperr::showEvent(QShowEvent* event) {
-  textChanged_ = false;
-  QDialog::showEvent(event);
+bool Thelperr::TextChanged() const {
+  return OneLine(cause_->toPlainText()) != originalCause_ ||
+         OneLine(remedy_->toPlainText()) != originalRemedy_;
 }
 
 rg4::ExplanationEdit Thelperr::Result() const {
-  return {OneLine(cause_->toPlainText()), OneLine(remedy_->toPlainText()), textChanged_};
+  return {OneLine(cause_->toPlainText()), OneLine(remedy_->toPlainText()), TextChanged()};
 }
 
 }  // namespace rg4gui

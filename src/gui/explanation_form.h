@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 #include "core/platform.h"
 
@@ -19,15 +20,15 @@ class Thelperr : public QDialog {
 
   // Cause and remedy as one line each (the explanation file holds one line per text).
   rg4::ExplanationEdit Result() const;
-  bool TextChanged() const { return textChanged_; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
+  // Whether the texts differ from those the form opened with: edits that were typed and taken
+  // back, or the editor's own signals, are no change and ask no save question.
+  bool TextChanged() const;
 
  private:
   QPlainTextEdit* cause_ = nullptr;
   QPlainTextEdit* remedy_ = nullptr;
-  bool textChanged_ = false;
+  std::string originalCause_;
+  std::string originalRemedy_;
 };
 
 }  // namespace rg4gui

@@ -172,9 +172,10 @@ bool QtPlatform::ExportSpreadsheet(const std::string& path,
 }
 
 void QtPlatform::SetBusy(bool busy) {
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
+  // One override at most: busy is a state, so any number of "on" ends with one "off".
+  if (busy) {
+    if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 

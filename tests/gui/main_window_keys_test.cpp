@@ -16,6 +16,7 @@
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
+#include "core/graphics/display_list.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "gui/main_window.h"
@@ -167,6 +168,27 @@ TEST_F(MainWindowKeys, UndoAndRedoItemsStepThroughTheInputs) {
   EXPECT_EQ(rg4::Design().d4.nom, 40);
   EXPECT_TRUE(window_.windowHandle()->title().endsWith('*'));
   rg4::ResetInputHistory();
+}
+
+TEST_F(MainWindowKeys, TheHourglassNeverOutlivesAPicture) {
+  rg4::Config().HelpLevel = 1;
+  window_.show();
+  // Showing a picture leaves the cursor to the window's replay.
+  rg4::gw::Clear();
+  rg4::gw::DrawTalvornLogo();
+  rg4::gw::ClearViewPort();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The About box shows over the emblem with the normal cursor.
+  bool hourglassInBox = true;
+  ModalScript script;
+  script.Then([&](QWidget* box) {
+    hourglassInBox = QApplication::overrideCursor() != nullptr;
+    box->close();
+  });
+  window_.Item("mi_helpabout")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_FALSE(hourglassInBox);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 class HelpKey : public MainWindowKeys {

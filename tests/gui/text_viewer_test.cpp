@@ -105,6 +105,42 @@ TEST(ExplanationForm, EditsComeBackAsOneLineEach) {
   EXPECT_EQ(form.windowTitle(), "Fehlermeldung");
 }
 
+// Esc leaves the window; only texts that differ from those it opened with count as a change
+// (and make the program ask "Save Changes ?").
+TEST(ExplanationForm, EscapeReportsAChangeOnlyWhenTheTextsDiffer) {
+  struct Case {
+    const char* name;
+    QString typed;  // typed at the end of the cause; "\b" is a backspace
+    bool changed;
+  };
+  const Case cases[] = {
+      {"nothing typed", "", false},
+      {"typed", "x", true},
+      {"typed and taken back", "x\b", false},
+  };
+  test::QtPlatformScope scope;
+  for (const auto& c : cases) {
+    test::ModalScript script;
+    script.Then([&](QWidget* form) {
+      auto* cause = form->findChild<QPlainTextEdit*>("Memo_ursache");
+      cause->setFocus();
+      cause->moveCursor(QTextCursor::End);
+      for (const QChar ch : c.typed) {
+        if (ch == '\b')
+          test::KeyClick(cause, Qt::Key_Backspace);
+        else
+          test::KeyClicks(cause, QString(ch));
+      }
+      test::KeyClick(form, Qt::Key_Escape);
+    });
+    const auto edit =
+        scope.platform().ShowExplanation("Fehler : sq < 10 % !", "Ursache", "Abhilfe");
+    EXPECT_EQ(script.Pending(), 0u) << c.name;
+    EXPECT_EQ(edit.changed, c.changed) << c.name;
+    EXPECT_EQ(edit.cause, c.changed ? "Ursachex" : "Ursache") << c.name;
+  }
+}
+
 TEST(TextScreen, ShowsTheTextLines) {
   rg4::ClearTextLines();
   rg4::TextLine(1) = "RG4 Command Line Mode";

@@ -278,6 +278,21 @@ void DrawResultGraphic() {
   ShowResultGraphic();
 }
 
+void RestoreResultGraphic() {
+  auto& shell = Shell();
+  const bool cancelled = shell.Cancelled;
+  shell.Cancelled = false;
+  if (CalcFatal())
+    gw::Clear();
+  else
+    ShowResultGraphic();
+  shell.Cancelled = cancelled;
+}
+
+void RestoreResultGraphicIfDrawnOver(std::uint64_t picturesBefore) {
+  if (gw::PictureCount() != picturesBefore) RestoreResultGraphic();
+}
+
 bool DeleteTempFiles() {
   // Nothing to do without a work folder; an empty folder name would be the current folder.
   if (const std::string folder = WorkFolder(); !folder.empty()) DeleteMatching(folder, "$*.dx$");
@@ -365,6 +380,8 @@ void AboutCommand() {
   ShowTitledBox(ProgramTitle, std::string(ProgramTitle) + "\nVersion " + ProgramVersion +
                                   "\n\nBerechnung von O-Ring-Abdichtungen"
                                   "\nEntwicklung: RG4-Projekt");
+  // The emblem shows while the box is open; then the case's picture returns.
+  RestoreResultGraphic();
 }
 
 void OpenWebPage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ std::vector<std::string> DataTableTitles();
 void Recalculate();
 // Draws the result graphic chosen in the configuration, where the drawings are available.
 void DrawResultGraphic();
+// The case's result graphic again after the window showed something else (the emblem, a help
+// picture). A case without results leaves the window empty rather than open the message review.
+// Cancelled stays as it was.
+void RestoreResultGraphic();
+// RestoreResultGraphic when a picture was begun since PictureCount was picturesBefore.
+void RestoreResultGraphicIfDrawnOver(std::uint64_t picturesBefore);
 
 // Deletes the CAD block files "$*.dx$" of TempDir; always true.
 bool DeleteTempFiles();

@@ -23,8 +23,13 @@ void CalculateAndShow() {
 template <typename Dialog>
 void EditThenRecalculate(Dialog dialog) {
   Shell().Cancelled = false;
+  // A help picture shown from the dialog must not stay once the dialog is gone.
+  const std::uint64_t pictures = gw::PictureCount();
   dialog(CurrentInputDialogs());
-  if (Shell().Cancelled) return;
+  if (Shell().Cancelled) {
+    RestoreResultGraphicIfDrawnOver(pictures);
+    return;
+  }
   CalculateAndShow();
   Shell().Modified = true;
   RecordInputChange();
@@ -82,10 +87,16 @@ void NewCase() {
 
 void EditTextCommand() {
   Shell().Cancelled = false;
+  const std::uint64_t pictures = gw::PictureCount();
   CurrentInputDialogs().EditDrawingTitles();
-  if (Shell().Cancelled) return;
+  if (Shell().Cancelled) {
+    RestoreResultGraphicIfDrawnOver(pictures);
+    return;
+  }
   Shell().Modified = true;
   RecordInputChange();
+  // The drawings carry the titles: the picture shows the new ones.
+  RestoreResultGraphic();
 }
 
 void EditApplicationCommand() {

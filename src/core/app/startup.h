@@ -7,7 +7,7 @@
 namespace rg4 {
 
 struct StartupOutcome {
-  bool exitProcess = false;       // a batch job ran (or start-up ended): exit with exitCode
+  bool exitProcess = false;  // a batch job ran (or start-up ended): exit with exitCode
   int exitCode = 0;
   bool showHelpScreen = false;    // the caller shows HelpScreenLines() and exits with 0
   bool showStartPicture = false;  // a "start" help picture exists in the picture folder

@@ -50,8 +50,12 @@ void ClearTextLines() {
   for (auto& t : g_text_lines) t.clear();
 }
 
-void SetDialogHelp(int n) { g_dialog_help = n; }
-int DialogHelpNumber() { return g_dialog_help; }
+void SetDialogHelp(int n) {
+  g_dialog_help = n;
+}
+int DialogHelpNumber() {
+  return g_dialog_help;
+}
 
 void ChooseFromList(const std::string& title, int count, int& current) {
   if (count < 1) {
@@ -171,9 +175,13 @@ bool Confirm(const std::string& text) {
   return false;
 }
 
-void ShowError(const std::string& text) { CurrentPlatform().ShowError(OemToDisplay(text)); }
+void ShowError(const std::string& text) {
+  CurrentPlatform().ShowError(OemToDisplay(text));
+}
 
-void ShowNote(const std::string& text) { CurrentPlatform().ShowNote(OemToDisplay(text)); }
+void ShowNote(const std::string& text) {
+  CurrentPlatform().ShowNote(OemToDisplay(text));
+}
 
 void ReportError(const std::string& text) {
   if (Shell().Interactive) ShowError(text);
@@ -187,7 +195,23 @@ void ShowTitledBox(const std::string& caption, const std::string& text) {
   CurrentPlatform().ShowInfo(OemToDisplay(caption), OemToDisplay(text));
 }
 
-void BusyCursor() { CurrentPlatform().SetBusy(true); }
-void NormalCursor() { CurrentPlatform().SetBusy(false); }
+void BusyCursor() {
+  CurrentPlatform().SetBusy(true);
+}
+void NormalCursor() {
+  CurrentPlatform().SetBusy(false);
+}
+
+namespace {
+int g_busy_depth = 0;
+}  // namespace
+
+BusyScope::BusyScope() {
+  if (g_busy_depth++ == 0) CurrentPlatform().SetBusy(true);
+}
+
+BusyScope::~BusyScope() {
+  if (--g_busy_depth == 0) CurrentPlatform().SetBusy(false);
+}
 
 }  // namespace rg4

@@ -38,4 +38,14 @@ void ShowTitledBox(const std::string& caption, const std::string& text);
 void BusyCursor();
 void NormalCursor();
 
+// The busy cursor for the life of the scope, so that no early return leaves it on. Scopes nest:
+// the cursor goes back when the outermost one ends.
+class BusyScope {
+ public:
+  BusyScope();
+  ~BusyScope();
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
 }  // namespace rg4

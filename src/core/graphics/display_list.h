@@ -145,6 +145,9 @@ int MapY(double y);
 
 // Recording operations (append entries).
 void Clear();
+// How many pictures were begun (Clear) since the start: a command compares it to see whether its
+// dialogs drew over the case's picture.
+std::uint64_t PictureCount();
 void SetWindow(double pxMin, double pyMin, double pxMax, double pyMax, double xMin, double yMin,
                double xMax, double yMax, bool oneScale, bool clip);
 void Header(double xMin, double yMin, double xMax, double yMax);

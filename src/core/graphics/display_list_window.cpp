@@ -3,6 +3,7 @@
 
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
+#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/platform.h"
 #include "core/seal/numeric.h"
@@ -56,7 +57,19 @@ int MapY(double y) {
   return w.py1 - Rnd((y - w.wy0) * w.scaleY);
 }
 
+namespace {
+std::uint64_t& Pictures() {
+  static std::uint64_t count = 0;
+  return count;
+}
+}  // namespace
+
+std::uint64_t PictureCount() {
+  return Pictures();
+}
+
 void Clear() {
+  ++Pictures();
   TheDisplayList().Clear();
   // The colour recorded last went with the list: the next picture records its colour again.
   State().TheColor = -1;
@@ -250,7 +263,9 @@ void SetWaitCursor() {
 }
 
 void ClearViewPort() {
-  SetWaitCursor();
+  // Busy while the repaint is asked for; the window shows its own wait cursor until its replay
+  // is through, so nothing here outlives the call (a box shown next has the normal cursor).
+  BusyScope busy;
   CurrentPlatform().Repaint();
 }
 

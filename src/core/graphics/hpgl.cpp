@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
@@ -245,19 +247,20 @@ void PlotHpglText(std::string_view bytes) {
 }
 
 void PlotHpgl(const std::string& path) {
-  BusyCursor();
-  Hpgl().x = -999;
-  Hpgl().y = -999;
-  const auto content = ReadWholeFile(path, HpglMaxFileBytes);
+  std::optional<std::string> content;
+  {
+    BusyScope busy;
+    Hpgl().x = -999;
+    Hpgl().y = -999;
+    content = ReadWholeFile(path, HpglMaxFileBytes);
+    if (content) PlotHpglText(*content);
+  }
   if (!content) {
-    NormalCursor();
     CurrentPlatform().ShowNote(path + " nicht gefunden !");
     Shell().Cancelled = true;
     return;
   }
-  PlotHpglText(*content);
   Shell().Cancelled = false;
-  NormalCursor();
 }
 
 }  // namespace rg4
