@@ -11,3 +11,4 @@ if [ -x "$build/bench/rg4_gui_bench" ]; then
   "$build/bench/rg4_gui_bench" --benchmark_min_time=0.2
 fi
 "$here/startup_timing.sh" "$build"
+"$here/overview_timing.sh" "$build"

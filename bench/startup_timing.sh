@@ -14,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$root/tests/fixtures/outer_default.rg4" "$work/case.rg4"
 cd "$work"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_DATA_HOME="$work/data-home"  # the first run fills the user's table folder here
 
 if command -v hyperfine >/dev/null 2>&1; then
   hyperfine -N --warmup 20 --runs "$runs" --export-json times.json \

@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 qt6-base-dev libgl-dev fonts-dejavu-core clang libclang-rt-14-dev hyperfine python3 python3-ezdxf occt-draw libocct-draw-dev python3-dbfread libdbd-xbase-perl \
 libxlsxwriter-dev python3-openpyxl xvfb xauth imagemagick fonts-liberation2 \
-hp2xx cups printer-driver-cups-pdf poppler-utils xdg-utils qt6-translations-l10n"
+hp2xx cups printer-driver-cups-pdf poppler-utils xdg-utils qt6-translations-l10n cmark-gfm"
 
 missing=""
 for p in $packages; do

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   // printouts of one never meet those of another.
   std::string folder = (std::filesystem::temp_directory_path() / "rg4tests.XXXXXX").string();
   if (::mkdtemp(folder.data())) ::setenv("TMPDIR", folder.c_str(), 1);
+  // The user's own tables are made at first use; tests never touch the real user's.
+  ::setenv("XDG_DATA_HOME", (folder + "/data-home").c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ResetStateListener);
   const int result = RUN_ALL_TESTS();

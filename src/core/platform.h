@@ -83,6 +83,12 @@ class Platform {
                                  const std::vector<std::vector<std::string>>& cells) = 0;
   virtual void SetBusy(bool busy) = 0;
   virtual void Repaint() = 0;
+  // Progress of a long run over many items: done of total (text is display text). A window may
+  // show it while the work takes long and closes once done reaches total. False when the user
+  // asked to stop. Batch and headless runs show nothing.
+  virtual bool ShowProgress(const std::string& /*text*/, int /*done*/, int /*total*/) {
+    return true;
+  }
 };
 
 // The platform in use. Defaults to a headless instance that cancels every question.

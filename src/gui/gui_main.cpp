@@ -29,6 +29,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_platform.h"
 #include "gui/qt_text.h"
+#include "gui/qt_translations.h"
 #include "gui/table_browser.h"
 #include "gui/text_screen.h"
 
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
   rg4::Shell().Cancelled = false;
   window.ApplyWindowSetup();
   if (rg4::Config().Language > 0) rg4::SetLanguage(rg4::Config().Language);
+  // Qt's own dialogs follow the start language too (German while none is chosen).
+  rg4gui::ApplyQtTranslations(rg4::Config().Language);
   window.UpdateCaption();
   window.show();
   // The result graphic once the window is up: after a fatal calculation it is the message

@@ -9,6 +9,7 @@
 
 #include "core/app/commands.h"
 #include "core/app/demo.h"
+#include "core/app/help_links.h"
 #include "core/app/input_history.h"
 #include "core/app/input_sequence.h"
 #include "core/app/pdf_job.h"
@@ -19,11 +20,13 @@
 #include "core/config/languages.h"
 #include "core/graphics/show_drawing.h"
 #include "core/help/help_picture_browser.h"
+#include "core/tables/user_tables.h"
 #include "gui/dialogs/TForm_printconf.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/help_key.h"
 #include "gui/menu_accelerators.h"
 #include "gui/qt_text.h"
+#include "gui/qt_translations.h"
 
 namespace rg4gui {
 
@@ -46,6 +49,7 @@ Thh::Thh(QWidget* parent) : RAruvavar(parent) {
   UpdateRecentFileItems();
   qApp->installEventFilter(new HelpKeyFilter(this));
   rg4::SetLanguageChangedHandler([this] {
+    ApplyQtTranslations(rg4::Config().Language);
     ApplyMenuCaptions();
     UpdateCaption();
   });
@@ -139,6 +143,9 @@ void Thh::BuildViewMenus() {
   AddItem(db, "mi_dboringcs", [] { rg4::DatabaseCommand(1); })->setText("oringcs");
   AddItem(db, "mi_dboringcs1", [] { rg4::DatabaseCommand(4); })->setText("oringcs1");
   AddItem(db, "mi_oringmat", [] { rg4::DatabaseCommand(3); })->setText("oringmat");
+  db->addSeparator();
+  AddItem(db, "mi_dbrestore", rg4::RestoreTablesCommand)
+      ->setText(OemQ("Mitgelieferte Tabellen wiederherstellen..."));
 
   QMenu* ole = AddMenu("mi_ole");
   QAction* start = AddItem(ole, "mi_olestartexcel", nullptr);
@@ -175,7 +182,7 @@ void Thh::BuildHelpMenu() {
   AddItem(language, "mi_helplanguageKorea", [] { rg4::LanguageCommand(8); })->setText("&Korea");
   AddItem(help, "mi_helpdemo", [this] { rg4::RunDemo(DemoCommands()); });
   help->addSeparator();
-  AddItem(help, "mi_helpwww", rg4::OpenWebPage);
+  AddItem(help, "mi_helpwww", rg4::OpenManual);
   AddItem(help, "mi_helpemail", rg4::WriteEmail);
   help->addSeparator();
   AddItem(help, "mi_helpabout", rg4::AboutCommand);
@@ -259,15 +266,19 @@ void Thh::UpdateRecentFileItems() {
   for (int i = 0; i < 4; ++i) {
     const bool used = !recent[i].empty();
     recentItems_[i]->setVisible(used);
-    if (used) recentItems_[i]->setText(Q(rg4::RecentFileCaption(i + 1)));
+    if (used) {
+      recentItems_[i]->setText(Q(rg4::RecentFileCaption(i + 1)));
+      recentItems_[i]->setToolTip(Q(recent[i]));
+    }
   }
   recentSeparator_->setVisible(!recent[0].empty());
 }
 
 void Thh::UpdateCaption() {
   // "[*]" is where the window shows the modified mark; one in the caption itself (a file name)
-  // is doubled so that it shows as it is.
-  QString caption = OemQ(rg4::WindowCaption());
+  // is doubled so that it shows as it is. The caption holds the file name as the file system
+  // gives it (UTF-8), never OEM text.
+  QString caption = Q(rg4::WindowCaption());
   caption.replace("[*]", "[*][*]");
   setWindowTitle(caption + "[*]");
   setWindowModified(rg4::Shell().Modified);
@@ -275,6 +286,8 @@ void Thh::UpdateCaption() {
   Item("mi_editredo")->setEnabled(rg4::History().CanRedo());
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   UpdateRecentFileItems();
+  // The e-mail command is offered only with an address to write to.
+  if (QAction* email = Item("mi_helpemail")) email->setVisible(rg4::EmailAvailable());
 }
 
 void Thh::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/base/identity.h"
 #include "core/output/text_output.h"
@@ -177,6 +178,29 @@ void QtPlatform::SetBusy(bool busy) {
     if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
   } else
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool QtPlatform::ShowProgress(const std::string& text, int done, int total) {
+  if (done >= total) {
+    if (progress_) progress_->deleteLater();
+    progress_ = nullptr;
+    return true;
+  }
+  if (!progress_) {
+    progress_ = new QProgressDialog(Q(text), OemQ("Abbrechen"), 0, total, Parent());
+    progress_->setObjectName("ProgressDialog_reading");
+    progress_->setWindowModality(Qt::WindowModal);
+    // Short runs finish before the window would show.
+    progress_->setMinimumDuration(500);
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+  }
+  progress_->setMaximum(total);
+  // Showing every single step would cost more than reading a small file: the bar moves in
+  // steps of a hundredth.
+  const int step = std::max(1, total / 100);
+  if (done % step == 0) progress_->setValue(done);
+  return !progress_->wasCanceled();
 }
 
 void QtPlatform::Repaint() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
 #include "core/platform.h"
@@ -45,10 +46,12 @@ class QtPlatform : public rg4::Platform {
                          const std::vector<std::vector<std::string>>& cells) override;
   void SetBusy(bool busy) override;
   void Repaint() override;
+  bool ShowProgress(const std::string& text, int done, int total) override;
 
  private:
   QWidget* Parent() const;
 
+  QPointer<QProgressDialog> progress_;
   QPointer<QWidget> parent_;
   QPointer<RAruvavar> graphics_;
 };

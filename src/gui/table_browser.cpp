@@ -100,7 +100,9 @@ QVariant DbfTableModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ForegroundRole) {
     if (table.IsDeleted()) value = QBrush(Qt::gray);
   } else {
-    QString text = OemQ(table.GetF(index.column() + 1));
+    const auto edited =
+        pendingRecNo_ == table.RecNo() ? pending_.find(index.column() + 1) : pending_.end();
+    QString text = OemQ(edited != pending_.end() ? edited->second : table.GetF(index.column() + 1));
     value = role == Qt::DisplayRole ? text : text.trimmed();
   }
   if (keep > 0 && keep != table.RecNo()) table.Go(keep);
@@ -128,15 +130,48 @@ Qt::ItemFlags DbfTableModel::flags(const QModelIndex& index) const {
 
 bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!editable_ || role != Qt::EditRole || !index.isValid()) return false;
-  table_.Go(RecNoOfRow(index.row()));
-  table_.SetFC(index.column() + 1, rg4::DisplayToOem(S(value.toString())));
-  if (!table_.Replace()) {
+  const long recno = RecNoOfRow(index.row());
+  if (recno == 0) return false;
+  // An edit in another row posts the one before, as leaving a record does.
+  if (pendingRecNo_ != 0 && pendingRecNo_ != recno && !Post()) return false;
+  pendingRecNo_ = recno;
+  pending_[index.column() + 1] = rg4::DisplayToOem(S(value.toString()));
+  emit dataChanged(index, index);
+  return true;
+}
+
+bool DbfTableModel::Post() {
+  if (pendingRecNo_ == 0) return true;
+  const long keep = table_.RecNo();
+  table_.Go(pendingRecNo_);
+  for (const auto& [field, text] : pending_) table_.SetFC(field, text);
+  const bool written = table_.Replace();
+  if (!written) {
     rg4::ShowError(table_.LastError());
+    // The record buffer holds the refused texts; the table's own come back on the next read.
+    table_.Go(pendingRecNo_);
+    if (keep > 0) table_.Go(keep);
     return false;
   }
-  emit dataChanged(index, index);
+  const long recno = pendingRecNo_;
+  pendingRecNo_ = 0;
+  pending_.clear();
+  if (keep > 0 && keep != recno) table_.Go(keep);
+  RowChanged(recno);
   emit Posted();
   return true;
+}
+
+void DbfTableModel::CancelEdit() {
+  const long recno = pendingRecNo_;
+  pendingRecNo_ = 0;
+  pending_.clear();
+  if (recno != 0) RowChanged(recno);
+}
+
+void DbfTableModel::RowChanged(long recno) {
+  const int row = RowOfRecNo(recno);
+  if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 Tdbf4::Tdbf4(QWidget* parent, rg4::DbfTable& table, const rg4::BrowseRequest& request)
@@ -182,6 +217,9 @@ Tdbf4::Tdbf4(QWidget* parent, rg4::DbfTable& table, const rg4::BrowseRequest& re
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int section) { SortByColumn(section + 1); });
   connect(grid_, &QTableView::clicked, this, [this] { ShowRecNo(); });
+  // Leaving a row posts its edits.
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { model_->Post(); });
   grid_->resizeColumnsToContents();
   layout->addWidget(grid_, 1);
 
@@ -231,17 +269,20 @@ void Tdbf4::BuildMenu(QLayout* layout) {
   menu->setObjectName("MainMenu1");
   QMenu* file = menu->addMenu(Mnu(rg4::MnuFile));
   file->setObjectName("mi_File");
-  connect(Item(file, "mi_fileExportHtml", "Export HTML"), &QAction::triggered, this,
-          [this] { rg4::ExportHtml(table_); });
+  connect(Item(file, "mi_fileExportHtml", "Export HTML"), &QAction::triggered, this, [this] {
+    if (model_->Post()) rg4::ExportHtml(table_);
+  });
   connect(Item(file, "mi_fileSaveAsDelimited", "Save As Delimited"), &QAction::triggered, this,
-          [this] { rg4::SaveAsDelimited(table_); });
+          [this] {
+            if (model_->Post()) rg4::SaveAsDelimited(table_);
+          });
   QAction* appendDbf = Item(file, "mi_fileAppenddbf", "Append dbf");
   connect(appendDbf, &QAction::triggered, this, [this] {
-    if (rg4::AppendDbf(table_)) Reload(CurrentRecNo());
+    if (model_->Post() && rg4::AppendDbf(table_)) Reload(CurrentRecNo());
   });
   QAction* appendDelimited = Item(file, "mi_fileAppendDelimited", "Append Delimited");
   connect(appendDelimited, &QAction::triggered, this, [this] {
-    if (rg4::AppendDelimited(table_)) Reload(CurrentRecNo());
+    if (model_->Post() && rg4::AppendDelimited(table_)) Reload(CurrentRecNo());
   });
   QAction* printSeparator = file->addSeparator();
   connect(Item(file, "mi_filePrint", Mnu(rg4::MnuPrint)), &QAction::triggered, this, &Tdbf4::Print);
@@ -318,7 +359,7 @@ void Tdbf4::BuildNavigator() {
   add("nbInsert", "+", "Datensatz anf\x81gen", [this] { Append(); });
   add("nbDelete", "−", "Datensatz l\x94schen", [this] {
     const long recno = CurrentRecNo();
-    if (recno == 0) return;
+    if (recno == 0 || !model_->Post()) return;
     table_.Go(recno);
     if (!table_.DeleteRec()) rg4::ShowError(table_.LastError());
     Reload(recno);
@@ -330,14 +371,20 @@ void Tdbf4::BuildNavigator() {
       "nderung speichern",
       [this] {
         grid_->setCurrentIndex(grid_->currentIndex());  // commits an open editor
-        if (!table_.Replace()) rg4::ShowError(table_.LastError());
-        TakeInOtherChanges();
+        model_->Post();  // a written row takes in other changes (Posted)
       });
   add("nbCancel", "✗",
       "\x8E"
       "nderung verwerfen",
-      [this] { grid_->reset(); });
-  add("nbRefresh", "↻", "Neu anzeigen", [this] { Reload(CurrentRecNo()); });
+      [this] {
+        const long recno = CurrentRecNo();
+        grid_->reset();  // closes an open editor without taking its text
+        model_->CancelEdit();
+        GoToRecNo(recno);
+      });
+  add("nbRefresh", "↻", "Neu anzeigen", [this] {
+    if (model_->Post()) Reload(CurrentRecNo());
+  });
 }
 
 long Tdbf4::CurrentRecNo() const {
@@ -374,17 +421,18 @@ void Tdbf4::SearchNext() {
 
 void Tdbf4::SortByColumn(int column) {
   const long recno = CurrentRecNo();
+  if (!model_->Post()) return;
   if (recno > 0) table_.Go(recno);
   if (rg4::SortByColumn(table_, column)) Reload(recno);
 }
 
 void Tdbf4::Append() {
-  if (rg4::AppendBlankRecord(table_)) Reload(table_.RecNo());
+  if (model_->Post() && rg4::AppendBlankRecord(table_)) Reload(table_.RecNo());
   TakeInOtherChanges();
 }
 
 void Tdbf4::Pack() {
-  if (rg4::PackTable(table_)) Reload(table_.RecNo());
+  if (model_->Post() && rg4::PackTable(table_)) Reload(table_.RecNo());
   TakeInOtherChanges();
 }
 
@@ -410,6 +458,7 @@ void Tdbf4::changeEvent(QEvent* event) {
 
 void Tdbf4::Print() {
   rg4::Shell().Cancelled = false;
+  if (!model_->Post()) return;
   rg4::PrintTable(table_, rg4::DisplayToOem(S(windowTitle())), request_.title1);
 }
 
@@ -426,6 +475,9 @@ bool Tdbf4::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tdbf4::done(int result) {
+  // Closing keeps an edit not yet posted; only the navigator's cancel drops it.
+  grid_->setCurrentIndex(grid_->currentIndex());
+  if (!model_->Post()) return;
   auto& shell = rg4::Shell();
   if (result == QDialog::Accepted) {
     shell.Cancelled = false;

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/tables/dbf_table.h"
@@ -34,14 +36,26 @@ class DbfTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  // Edits of a row are held until they are posted, as a record being edited is: the grid shows
+  // them, the table gets them all at once. False when the table refused them (reported; they
+  // stay pending).
+  bool Post();
+  // Drops the edits of the row not yet posted.
+  void CancelEdit();
+  long PendingRecNo() const { return pendingRecNo_; }
+
  signals:
-  // A cell's change was written to the table.
+  // A row's edits were written to the table.
   void Posted();
 
  private:
+  void RowChanged(long recno);
+
   rg4::DbfTable& table_;
   bool editable_;
   std::vector<long> recnos_;
+  long pendingRecNo_ = 0;
+  std::map<int, std::string> pending_;  // field number -> OEM text
 };
 
 // The table browser: one table in a grid with a navigator, search, sort by a column title,

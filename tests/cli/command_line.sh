@@ -8,6 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The user's own table folder is made at the first start: never the real user's.
+export XDG_DATA_HOME="$work/data-home"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -9,6 +9,8 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The user's own table folder is made at the first start: never the real user's.
+export XDG_DATA_HOME="$work/data-home"
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR" data
 failures=0

@@ -9,6 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LC_MESSAGES
+# The user's own table folder is made at the first start: never the real user's.
+export XDG_DATA_HOME="$work/data-home"
 export TMPDIR="$work/tmp"
 # No configuration of the user's own: a first start, which follows the locale.
 export XDG_CONFIG_HOME="$work/config"

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -54,7 +56,7 @@ TEST_F(MainWindow, MenusHoldTheirItemsInOrder) {
        {"mi_Viewausdruck", "mi_viewquick", "mi_viewtabelle", "mi_viewZeichnung", "mi_viewquick3",
         "mi_viewlimits", "mi_viewstatistik", "mi_viewfehlermeldungen"}},
       {"mi_CAD", {"mi_cadzeichnung"}},
-      {"mi_db", {"mi_dboring", "mi_dboringcs", "mi_dboringcs1", "mi_oringmat"}},
+      {"mi_db", {"mi_dboring", "mi_dboringcs", "mi_dboringcs1", "mi_oringmat", "mi_dbrestore"}},
       {"mi_ole",
        {"mi_olestartexcel", "mi_oleExportExcel", "mi_oleImportExcel", "mi_olePrintoutExcel"}},
       {"mi_Help",
@@ -125,6 +127,34 @@ TEST_F(MainWindow, CaptionsFollowTheLanguage) {
   }
 }
 
+TEST_F(MainWindow, EmailIsOfferedOnlyWithAConfiguredAddress) {
+  window_.UpdateCaption();
+  EXPECT_FALSE(window_.Item("mi_helpemail")->isVisible());
+  rg4::Config().SupportEmail = "support@example.com";
+  window_.UpdateCaption();
+  EXPECT_TRUE(window_.Item("mi_helpemail")->isVisible());
+}
+
+// Qt's standard texts follow the program's language; where Qt has no translation they stay
+// English, as the program's own texts do.
+TEST_F(MainWindow, QtOwnDialogTextsFollowTheLanguage) {
+  struct Case {
+    int language;
+    QString cancel;
+  };
+  const Case cases[] = {
+      {rg4::LanguageGerman, "Abbrechen"},
+      {rg4::LanguageFrench, "Annuler"},
+      {rg4::LanguageRomanian, "Cancel"},
+      {rg4::LanguageEnglish, "Cancel"},
+  };
+  for (const auto& c : cases) {
+    rg4::SetLanguage(c.language);
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel) << c.language;
+  }
+}
+
 TEST_F(MainWindow, WindowCaptionRule) {
   struct Case {
     std::string name;
@@ -135,6 +165,10 @@ TEST_F(MainWindow, WindowCaptionRule) {
       {"test", "RG4 O-Ring-Berechnung  -  test.rg4"},
       {"test.rg4", "RG4 O-Ring-Berechnung  -  test.rg4"},
       {"dir/case.old", "RG4 O-Ring-Berechnung  -  dir/case.old"},
+      // A file name is UTF-8 from the file system, not OEM text.
+      {"Dichtung_Gr\xC3\xB6\xC3\x9F"
+       "e",
+       "RG4 O-Ring-Berechnung  -  Dichtung_Größe.rg4"},
   };
   for (const auto& c : cases) {
     rg4::Shell().CurrentFileName = c.name;
@@ -151,7 +185,8 @@ TEST_F(MainWindow, RecentFileItemsShowTheUsedEntries) {
   EXPECT_TRUE(window_.Item("mi_file2")->isVisible());
   EXPECT_FALSE(window_.Item("mi_file3")->isVisible());
   EXPECT_EQ(window_.Item("mi_file1")->text(), "&1 /data/a.rg4");
-  EXPECT_EQ(window_.Item("mi_file2")->text(), "&2 /.../case.rg4");
+  EXPECT_EQ(window_.Item("mi_file2")->text(), "&2 /home/.../folder/structure/for/seals/case.rg4");
+  EXPECT_EQ(window_.Item("mi_file2")->toolTip().toStdString(), longPath);
 
   // The separator before Exit is there only with a first entry.
   const auto separatorBeforeExit = [this] {

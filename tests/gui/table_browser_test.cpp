@@ -63,6 +63,14 @@ class TableBrowser : public testing::Test {
     return out;
   }
 
+  // The name field of record recno as the file holds it.
+  std::string StoredName(long recno) {
+    rg4::DbfTable reread;
+    if (!reread.Open(path_)) return "(unreadable)";
+    reread.Go(recno);
+    return reread.GetF(3).substr(0, reread.GetF(3).find_last_not_of(' ') + 1);
+  }
+
   rg4::BrowseRequest Request(int mode) { return {"Titel eins", "Titel zwei", mode, 0}; }
 
   test::QtPlatformScope scope_;
@@ -92,10 +100,36 @@ TEST_F(TableBrowser, EditModeShowsEverythingAndWritesEdits) {
   EXPECT_EQ(form.findChild<QToolBar*>("TzNavigator1")->actions().size(), 10);
 
   ASSERT_TRUE(form.Model()->setData(form.Model()->index(0, 2), "Maß", Qt::EditRole));
-  rg4::DbfTable reread;
-  ASSERT_TRUE(reread.Open(path_));
-  reread.Go(1);
-  EXPECT_EQ(reread.GetF(3), "Ma\xE1");
+  form.findChild<QAction*>("nbPost")->trigger();
+  EXPECT_EQ(StoredName(1), "Ma\xE1");
+}
+
+// An edit reaches the table when it is posted: by the navigator, by leaving the row, or by
+// closing; the navigator's cancel drops it instead.
+TEST_F(TableBrowser, EditsOfARowArePostedOrCancelledTogether) {
+  Tdbf4 form(nullptr, table_, Request(2));
+  auto* model = form.Model();
+  form.GoToRecNo(1);
+  ASSERT_TRUE(model->setData(model->index(0, 0), "X9", Qt::EditRole));
+  ASSERT_TRUE(model->setData(model->index(0, 2), "Neu", Qt::EditRole));
+  EXPECT_EQ(Column(form, 2)[0], "Neu");
+  EXPECT_EQ(StoredName(1), "Alpha");
+
+  form.findChild<QAction*>("nbCancel")->trigger();
+  EXPECT_EQ(Column(form, 0)[0], "A1");
+  EXPECT_EQ(Column(form, 2)[0], "Alpha");
+  EXPECT_EQ(form.CurrentRecNo(), 1);
+  EXPECT_EQ(StoredName(1), "Alpha");
+
+  ASSERT_TRUE(model->setData(model->index(0, 2), "Zweiter", Qt::EditRole));
+  form.GoToRecNo(3);  // leaving the row posts it
+  EXPECT_EQ(StoredName(1), "Zweiter");
+  form.findChild<QAction*>("nbCancel")->trigger();  // nothing pending: nothing undone
+  EXPECT_EQ(StoredName(1), "Zweiter");
+
+  ASSERT_TRUE(model->setData(model->index(2, 2), "Dritter", Qt::EditRole));
+  form.accept();
+  EXPECT_EQ(StoredName(3), "Dritter");
 }
 
 TEST_F(TableBrowser, MovingPastTheLastRowAppendsInEditModeOnly) {

@@ -228,8 +228,13 @@ void OpenDataTable() {
   grid.caption = std::string(ProgramId) + "  " + shell.CurrentDir;
   grid.titles = DataTableTitles();
   grid.columnWidths = {120, 64, 90, 90};
-  for (const auto& file : DataFilesIn(shell.CurrentDir)) {
+  const auto files = DataFilesIn(shell.CurrentDir);
+  const int total = static_cast<int>(files.size());
+  const std::string reading = "Lese Datendateien in " + shell.CurrentDir;
+  for (const auto& file : files) {
     if (shell.Cancelled) break;
+    // Stopped by the user: the overview shows the files read so far.
+    if (!CurrentPlatform().ShowProgress(reading, static_cast<int>(grid.rows.size()), total)) break;
     BusyCursor();
     LoadDataFile(file.string());
     const bool loaded = !shell.Cancelled;
@@ -239,6 +244,7 @@ void OpenDataTable() {
     grid.rows.push_back(loaded ? DataTableRow(file.filename().string(), FileTime(file))
                                : UnreadableDataTableRow(file.filename().string(), FileTime(file)));
   }
+  CurrentPlatform().ShowProgress(reading, total, total);
   NormalCursor();
 
   while (!shell.Cancelled) {
@@ -382,18 +388,6 @@ void AboutCommand() {
                                   "\nEntwicklung: RG4-Projekt");
   // The emblem shows while the box is open; then the case's picture returns.
   RestoreResultGraphic();
-}
-
-void OpenWebPage() {
-  if (!CurrentPlatform().OpenUrl(WebPageAddress))
-    ShowError(std::string(WebPageAddress) +
-              " kann nicht ge\x94"
-              "ffnet werden");
-}
-
-void WriteEmail() {
-  if (!CurrentPlatform().OpenUrl(EmailAddress))
-    ShowError("Das E-Mail-Programm kann nicht gestartet werden");
 }
 
 void DatabaseCommand(int table) {

@@ -10,9 +10,6 @@
 // caption, recent-file items and picture afterwards.
 namespace rg4 {
 
-inline constexpr const char* WebPageAddress = "https://rg4.example.org/";
-inline constexpr const char* EmailAddress = "mailto:support@rg4.example.org?subject=RG4";
-
 // The question before unsaved inputs are dropped; sets Cancelled when the user refuses or the
 // save fails.
 void AskSaveChanges();
@@ -65,8 +62,6 @@ void ErrorMessagesCommand();
 void ReviewMessagesCommand();
 void LanguageCommand(int index);
 void AboutCommand();
-void OpenWebPage();
-void WriteEmail();
 void DatabaseCommand(int table);
 
 // A plain note that a command of this release has no function yet.

@@ -13,6 +13,7 @@
 #include "core/output/messages.h"
 #include "core/platform.h"
 #include "core/util/file_dialogs.h"
+#include "core/util/file_kind_folders.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"
 
@@ -95,9 +96,8 @@ void PdfCommand() {
   if (!Writer()) return;
   std::string name = FileBaseName(shell.CurrentFileName);
   if (name.empty()) name = "rg4";
-  const std::string folder =
-      shell.CurrentDir.empty() ? NormalizeFolder(Config().DataDir) : shell.CurrentDir;
-  const auto choice = CurrentPlatform().ChooseSaveFile(folder, name + ".pdf", {"*.pdf", "*.pdf"});
+  const auto choice = ChooseSaveFileOfKind(FileKind::Pdf, name + ".pdf", {"*.pdf", "*.pdf"},
+                                           NormalizeFolder(Config().DataDir));
   if (!choice || choice->empty()) {
     shell.Cancelled = true;
     return;

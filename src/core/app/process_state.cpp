@@ -17,6 +17,7 @@
 #include "core/print/print_settings.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_tables.h"
+#include "core/util/file_kind_folders.h"
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -37,6 +38,7 @@ void ResetProcessState() {
   ResetPrintState();
   ResetDrawingState();
   ResetLanguageTables();
+  ResetFileKindFolders();
   SetInputDialogs(nullptr);
   SetDialogHelp(0);
   SetPlatform(nullptr);

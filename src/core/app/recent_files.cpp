@@ -9,13 +9,29 @@ namespace rg4 {
 
 namespace {
 
-// A path of 50 characters or more keeps its first folder and its file name around "...".
+// The longest caption path a menu shows whole.
+constexpr std::size_t MaxShownPath = 49;
+
+// A path of 50 characters or more keeps its first folder, "...", and from its end the file name
+// with as many folders as fit, at least the one holding the file: two cases of the same name in
+// different folders stay apart.
 std::string ShortenRecentPath(const std::string& path) {
-  if (path.size() < 50) return path;
-  const auto first = path.find('/');
-  const auto last = path.rfind('/');
-  if (first == std::string::npos || first == last) return path;
-  return path.substr(0, first + 1) + "..." + path.substr(last);
+  if (path.size() <= MaxShownPath) return path;
+  // The first folder with its slashes: "/home/" of "/home/...", "data/" of "data/...".
+  const std::size_t headEnd = path.find('/', path[0] == '/' ? 1 : 0);
+  const std::size_t last = path.rfind('/');
+  if (headEnd == std::string::npos || headEnd >= last) return path;
+  const std::string head = path.substr(0, headEnd + 1) + "...";
+  // The tail starts at a slash; the holding folder is always shown.
+  std::size_t tail = path.rfind('/', last - 1);
+  if (tail == std::string::npos || tail <= headEnd) return path;
+  while (tail > headEnd) {
+    const std::size_t before = path.rfind('/', tail - 1);
+    if (before == std::string::npos || before <= headEnd) break;
+    if (head.size() + path.size() - before > MaxShownPath) break;
+    tail = before;
+  }
+  return head + path.substr(tail);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
 #include "core/config/configuration.h"
+#include "core/config/languages.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/help_picture.h"
 #include "core/output/messages.h"
@@ -65,6 +66,8 @@ StartupOutcome RunStartupSequence() {
   shell.Cancelled = false;
   shell.Interactive = true;
   CheckFolders();
+  // Batch jobs and the window speak the configured language by the same rule.
+  if (Config().Language > 0) SetLanguage(Config().Language);
   // Work folders of this user's killed runs are removed once the temporary folder is known.
   RemoveDeadPrivateFolders(TemporaryFolder());
   shell.CurrentDir.clear();

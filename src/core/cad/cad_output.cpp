@@ -13,6 +13,7 @@
 #include "core/seal/numeric.h"
 #include "core/util/current_file.h"
 #include "core/util/file_dialogs.h"
+#include "core/util/file_kind_folders.h"
 #include "core/util/file_report.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
@@ -48,8 +49,8 @@ std::string ChooseOutputFile(CadTarget t) {
   ShellState& shell = Shell();
   if (shell.BatchCad) return shell.CurrentFileName + "." + ext;
   const std::string mask = "*." + ext;
-  const auto choice = CurrentPlatform().ChooseSaveFile(NormalizeFolder(Config().CadDir),
-                                                       shell.CurrentFileName, {mask, mask});
+  const auto choice =
+      ChooseSaveFileOfKind(FileKind::Cad, FileBaseName(shell.CurrentFileName), {mask, mask});
   if (!choice || choice->empty()) {
     shell.Cancelled = true;
     return {};

@@ -13,6 +13,7 @@
 #include "core/config/configuration.h"
 #include "core/config/first_start_locale.h"
 #include "core/platform.h"
+#include "core/util/file_kind_folders.h"
 #include "core/util/file_report.h"
 #include "core/util/paths.h"
 #include "core/util/text_file.h"
@@ -102,6 +103,13 @@ ConfigLocations DefaultConfigLocations() {
     loc.userFolder = NormalizeFolder(home) + ".config/" + ProgramFileName + "/";
   }
   loc.dataFolder = NormalizeFolder(DataFolderNearProgram());
+  // A relative XDG_DATA_HOME is invalid too.
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') {
+    loc.tableFolder = NormalizeFolder(data) + ProgramFileName + "/tables/";
+  } else if (home && home[0] != '\0') {
+    loc.tableFolder = NormalizeFolder(home) + ".local/share/" + ProgramFileName + "/tables/";
+  }
   return loc;
 }
 
@@ -187,7 +195,8 @@ void KeepLanguageSetting() {
 
 void ImportConfiguration() {
   const std::string mask = "*.cfg";
-  auto choice = CurrentPlatform().ChooseOpenFile(StripSlash(ConfigFolder()), {mask, mask});
+  auto choice =
+      ChooseOpenFileOfKind(FileKind::Configuration, {mask, mask}, StripSlash(ConfigFolder()));
   if (!choice) {
     Shell().Cancelled = true;
     return;

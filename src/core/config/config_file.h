@@ -20,10 +20,14 @@ std::string& ConfigFolder();
 struct ConfigLocations {
   std::string userFolder;  // per-user configuration folder
   std::string dataFolder;  // the installation's data folder (tables, help, default rg4.cfg)
+  // The user's own tables, filled from the shipped ones at first use; "" keeps the shipped
+  // tables as the default table folder.
+  std::string tableFolder;
 };
 ConfigLocations& ConfigSearchFolders();
-// $XDG_CONFIG_HOME/rg4/ or ~/.config/rg4/, and the installed data folder (when the program runs
-// uninstalled from its build tree: the source tree's data folder).
+// $XDG_CONFIG_HOME/rg4/ or ~/.config/rg4/, the installed data folder (when the program runs
+// uninstalled from its build tree: the source tree's data folder), and $XDG_DATA_HOME/rg4/tables/
+// or ~/.local/share/rg4/tables/.
 ConfigLocations DefaultConfigLocations();
 
 // What the screen-derived defaults are computed from. Headless: 1024 x 768 at 96 dpi, and a main

@@ -6,6 +6,7 @@
 #include "core/config/configuration.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
+#include "core/tables/user_tables.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
@@ -31,12 +32,6 @@ std::string DefaultDataFolder() {
   return !data.empty() && FolderExists(data) ? data : StartFolder();
 }
 
-// The shipped tables lie in "tables" below the data folder.
-std::string DefaultTableFolder() {
-  const std::string tables = NormalizeFolder(ConfigSearchFolders().dataFolder) + "tables/";
-  return FolderExists(tables) ? tables : DefaultDataFolder();
-}
-
 // The folder is a path: it is shown and taken as it is, without the OEM conversion of texts.
 void AskTempFolder() {
   auto answer = CurrentPlatform().InputText(OemToDisplay("Ordner f\x81r tempor\x84re Dateien"),
@@ -53,7 +48,11 @@ void AskTempFolder() {
 void CheckFolders() {
   auto& c = Config();
   if (Blank(c.TempDir)) c.TempDir = DefaultTempFolder();
-  if (Blank(c.DbfDir)) c.DbfDir = DefaultTableFolder();
+  if (Blank(c.DbfDir)) {
+    c.DbfDir = DefaultTableFolder();
+  } else {
+    FillTableFolderInUse();
+  }
   if (Blank(c.PltDir)) c.PltDir = DefaultDataFolder();
   if (Blank(c.EdiDir)) c.EdiDir = StartFolder();
   if (Blank(c.DataDir)) c.DataDir = StartFolder();

@@ -381,6 +381,11 @@ void Layout(Io& io, Configuration& c) {
   if (io.AtEnd()) return;
   io.Label("Druckerwarteschlangen LPT1..LPT4");
   for (auto& queue : c.PrinterQueues) io.Text(queue, Unlimited);
+
+  // Added after them: the address of the Help menu's e-mail command; a file without it has none.
+  if (io.AtEnd()) return;
+  io.Label("E-Mail-Adresse f\x81r Anfragen");
+  io.Text(c.SupportEmail, Unlimited);
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ struct Configuration {
   std::string ExternalDatabase = "libreoffice";  // carried
   // Queue names of the text printer ports 1..4; empty = the system's default queue.
   std::array<std::string, 4> PrinterQueues;
+  // The address Help -> E-mail writes to; empty hides the command.
+  std::string SupportEmail;
 
   // Carried settings of older releases.
   int PrinterType = 3;

@@ -87,10 +87,10 @@ Tables& State() {
   return tables;
 }
 
+// An index no table knows gets the German captions, as for every other text.
 void FillMenuTexts(int language) {
-  const auto column = MenuColumn(language);
-  if (!column) return;
-  for (const auto& row : kMenuRows) State().menu[row.id] = row.texts[*column];
+  const int column = MenuColumn(language).value_or(0);
+  for (const auto& row : kMenuRows) State().menu[row.id] = row.texts[column];
 }
 
 // German texts are OEM text: "\x84" ä, "\x94" ö, "\x81" ü, "\xE1" ß.
@@ -239,17 +239,20 @@ void DeriveLists(AppTextTable& t) {
 
 void FillAppTexts(int language) {
   auto& t = State().app;
-  if (language == LanguageGerman) FillAppTextsGerman(t);
-  if (language == LanguageEnglish) FillAppTextsEnglish(t);
+  if (TextLanguage(language) == LanguageGerman) {
+    FillAppTextsGerman(t);
+  } else {
+    FillAppTextsEnglish(t);
+  }
   DeriveLists(t);
 }
 
 void FillStatusTexts(int language) {
   auto& s = State().status;
-  if (language == LanguageGerman) {
+  if (TextLanguage(language) == LanguageGerman) {
     s = {"geladen", "gespeichert", "Berechnung durchgef\x81hrt", "neue Daten mit Version",
          "ung\x81ltiges Dateiformat"};
-  } else if (language == LanguageEnglish) {
+  } else {
     s = {"loaded", "saved", "calculation done", "new data with version", "invalid file format"};
   }
 }
@@ -293,6 +296,11 @@ Tables& Filled() {
 }
 
 }  // namespace
+
+int TextLanguage(int language) {
+  if (language == LanguageGerman || !MenuColumn(language)) return LanguageGerman;
+  return LanguageEnglish;
+}
 
 const std::string& MenuText(int n) {
   static const std::string empty;

@@ -23,6 +23,13 @@ inline constexpr int LanguageKorean = 8;
 inline constexpr int LanguageSpanish = 9;
 inline constexpr int LanguageChinese = 12;
 
+// The one fallback rule for every text that follows the language (the program's text tables,
+// the printout, batch jobs and dialogs alike): German texts for German and for an index no table
+// knows (0 keeps the start language, which is German); English texts for every other known
+// language, whose own texts exist only as menu captions. Gives LanguageGerman or
+// LanguageEnglish.
+int TextLanguage(int language);
+
 // Numbers of the menu-text entries this program reads (1..64).
 enum MenuTextId : int {
   MnuMenu = 1,

@@ -48,9 +48,13 @@ DesignFields FillDesignFields(const DesignState& s) {
 void RefreshCrossSections(DesignFields& f, int sealingType) {
   f.toleranceVisible = f.series == 0;
   if (!f.toleranceVisible) f.toleranceClass = 0;
+  if (f.series == 2 && f.allSizesUnreadable) return;
   auto list =
       RecommendedCrossSections(f.series, sealingType, f.pressureSide, ParseLength(f.mainDiameter));
-  if (f.series == 2 && list.empty()) return;
+  if (f.series == 2 && list.empty()) {
+    f.allSizesUnreadable = true;
+    return;
+  }
   f.crossSections = std::move(list);
 }
 

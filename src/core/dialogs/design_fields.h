@@ -18,6 +18,9 @@ struct DesignFields {
   std::vector<std::string> crossSections;
   bool toleranceVisible = true;  // the aerospace and free series fix class A
   double shownCrossSection = 0;  // d2 of the case when the dialog opened
+  // The table of all sizes could not be read: it was reported once and is not read again while
+  // the dialog is open (every keystroke in the main diameter refreshes the list).
+  bool allSizesUnreadable = false;
 };
 
 // The dimension the main diameter stands for: d4 outer, d5 inner, d7 or d8 axial by the side.
@@ -28,7 +31,7 @@ std::string MainDiameterLabel(int sealingType, int pressureSide);
 // The controls as the dialog shows them, the cross-section list included.
 DesignFields FillDesignFields(const DesignState& s);
 // A changed series, side or main diameter: the list of cross-sections for it. When the table of
-// all sizes cannot be read the list stays as it was.
+// all sizes cannot be read the list stays as it was, and the table is not tried again.
 void RefreshCrossSections(DesignFields& f, int sealingType);
 void TakeOverDesignFields(const DesignFields& f, DesignState& s);
 // OK: take over into Design() and run the design (which may pick an O-ring from the table). A

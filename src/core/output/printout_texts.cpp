@@ -1,6 +1,7 @@
 #include "core/output/printout_texts.h"
 
 #include "core/config/configuration.h"
+#include "core/config/languages.h"
 
 namespace rg4 {
 
@@ -87,7 +88,7 @@ constexpr PrintoutTexts kEnglish = {
 }  // namespace
 
 const PrintoutTexts& CurrentPrintoutTexts() {
-  return Config().Language == 2 ? kEnglish : kGerman;
+  return TextLanguage(Config().Language) == LanguageEnglish ? kEnglish : kGerman;
 }
 
 }  // namespace rg4

@@ -1,7 +1,7 @@
 #pragma once
 
 // The names of quantities and choices in the result printout, in the printout's language
-// (German unless English is selected). German texts are OEM text.
+// (the language's text table by TextLanguage). German texts are OEM text.
 namespace rg4 {
 
 struct PrintoutTexts {

@@ -7,7 +7,9 @@
 #include "core/output/text_devices.h"
 #include "core/output/text_output.h"
 #include "core/seal/design_state.h"
+#include "core/util/current_file.h"
 #include "core/util/format.h"
+#include "core/util/oem.h"
 #include "core/util/paths.h"
 
 namespace rg4 {
@@ -51,15 +53,17 @@ std::string EdgedLine(std::string_view text) {
   return line;
 }
 
-// The data file named in the header: as typed on the command line, else with folder and
-// extension (without the folder when both together would not fit).
+// The data file named in the header: as typed on the command line, else the file itself (without
+// its folder when both together would not fit). A file name is the file system's UTF-8; the
+// header is OEM text, so it is converted (a character without an OEM form shows as "?").
 std::string DataFileText() {
   const auto& sh = Shell();
-  if (sh.LoadedFromCommandLine) return sh.CurrentFileName;
-  const std::string folder = NormalizeFolder(sh.CurrentDir);
-  const std::string withExt = sh.CurrentFileName + "." + DataFileExt;
-  if (folder.size() + sh.CurrentFileName.size() >= 70) return withExt;
-  return folder + withExt;
+  if (sh.LoadedFromCommandLine) return Utf8ToCp850(sh.CurrentFileName);
+  const std::string path = CurrentDataFilePath();
+  const std::string folder = FileFolder(path);
+  if (folder.size() + FileBaseName(path).size() >= 70)
+    return Utf8ToCp850(path.substr(folder.size()));
+  return Utf8ToCp850(path);
 }
 
 bool IsFirstPage(int n) {

@@ -12,6 +12,7 @@
 #include "core/output/text_frame.h"
 #include "core/platform.h"
 #include "core/util/file_content.h"
+#include "core/util/file_kind_folders.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"
@@ -44,8 +45,7 @@ bool IsSeparatorText(std::string_view text) {
 void AskForFileName(const std::string& proposed, const std::string& extension) {
   auto& s = g_output;
   const FileFilter filter{"*." + extension, "*." + extension};
-  auto chosen =
-      CurrentPlatform().ChooseSaveFile(NormalizeFolder(Shell().CurrentDir), proposed, filter);
+  auto chosen = ChooseSaveFileOfKind(FileKind::TextOutput, proposed, filter);
   if (!chosen || chosen->empty()) {
     Shell().Cancelled = true;
     return;

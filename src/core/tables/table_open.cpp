@@ -12,6 +12,7 @@
 #include "core/dialogs/generic_dialogs.h"
 #include "core/output/messages.h"
 #include "core/tables/dbf_file_io.h"
+#include "core/tables/user_tables.h"
 #include "core/util/file_copy.h"
 #include "core/util/file_tests.h"
 #include "core/util/paths.h"
@@ -76,7 +77,8 @@ bool OpenTableByName(DbfTable& table, const std::string& name) {
   if (!FileReadable(path)) return Cancel(NotFoundText(path));
 
   std::string use = path;
-  if (!TableFolderWritable() || FileMarkedReadOnly(path)) {
+  if (!TableFolderWritable() || FileMarkedReadOnly(path) ||
+      IsShippedTableFolder(FileFolder(path))) {
     use = CopyToWorkFolder(path, file);
     if (use.empty()) {
       return Cancel("Datei " + path + " kann nicht in den Tempor\x84r-Ordner " + TemporaryFolder() +

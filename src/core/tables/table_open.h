@@ -11,10 +11,9 @@ namespace rg4 {
 std::string TablePathInDbfDir(const std::string& name);
 
 // Opens table name from DbfDir. A table the program may not change in place (the folder takes
-// no new file, or the file is read-only) is copied into the private work folder (WorkFolder)
-// and the writable copy opened.
-// Failures are reported ("Datei ... nicht gefunden oder kein Zugriffsrecht !", or why the file
-// is no table) and set Cancelled.
+// no new file, the file is read-only, or it is one of the shipped tables) is copied into the
+// private work folder (WorkFolder) and the writable copy opened. Failures are reported ("Datei ...
+// nicht gefunden oder kein Zugriffsrecht !", or why the file is no table) and set Cancelled.
 bool OpenTableByName(DbfTable& table, const std::string& name);
 
 // Opens the table at path itself, with the same reports.

@@ -11,6 +11,7 @@
 #include "core/tables/dbf_file_io.h"
 #include "core/tables/table_open.h"
 #include "core/tables/table_transfer.h"
+#include "core/util/file_kind_folders.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"
@@ -36,9 +37,8 @@ std::string NameWithoutFolder(const std::string& path) {
 // The file the user picks in a save or open chooser; nothing (and Cancelled) when cancelled.
 std::optional<std::string> ChooseFile(bool save, const std::string& proposed,
                                       const FileFilter& filter) {
-  const std::string folder = Shell().CurrentDir;
-  auto chosen = save ? CurrentPlatform().ChooseSaveFile(folder, proposed, filter)
-                     : CurrentPlatform().ChooseOpenFile(folder, filter);
+  auto chosen = save ? ChooseSaveFileOfKind(FileKind::TableExport, proposed, filter)
+                     : ChooseOpenFileOfKind(FileKind::TableImport, filter);
   if (!chosen) Shell().Cancelled = true;
   return chosen;
 }

@@ -161,6 +161,39 @@ TEST_F(Commands, OverviewListsEveryDataFileAndLoadsThePickedOne) {
   EXPECT_FALSE(Shell().Modified);
 }
 
+// A platform that shows the overview's progress and stops it on request.
+class ProgressPlatform : public HeadlessPlatform {
+ public:
+  bool ShowProgress(const std::string& text, int done, int total) override {
+    steps.push_back(std::to_string(done) + "/" + std::to_string(total));
+    lastText = text;
+    return done < stopAt;
+  }
+  std::vector<std::string> steps;
+  std::string lastText;
+  int stopAt = 1000;
+};
+
+TEST_F(Commands, OverviewShowsItsProgressAndCanBeStopped) {
+  for (const char* name : {"a.rg4", "b.rg4", "c.rg4"}) WriteCase(name, "x", 10);
+  ProgressPlatform progress;
+  SetPlatform(&progress);
+  progress.Answer("cancel");
+  OpenDataTable();
+  EXPECT_EQ(progress.steps, (std::vector<std::string>{"0/3", "1/3", "2/3", "3/3"}));
+  EXPECT_NE(progress.lastText.find(folder_.path()), std::string::npos);
+
+  // Stopped after the first file: the overview shows what was read.
+  progress.steps.clear();
+  progress.stopAt = 1;
+  progress.Answer("cancel");
+  OpenDataTable();
+  const auto shown = progress.RequestsOfKind("resulttable");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].details, (std::vector<std::string>{"a.rg4"}));
+  EXPECT_EQ(progress.steps.back(), "3/3");  // the window is closed all the same
+}
+
 TEST_F(Commands, OverviewRowsCarryTheCaseValues) {
   DesignState& s = Design();
   s.DrawingNumber = "Z-17";

@@ -33,11 +33,31 @@ TEST(RecentFiles, RemoveMovesLaterEntriesUp) {
   EXPECT_EQ(Shell().RecentFiles[0], "1");
 }
 
-TEST(RecentFiles, CaptionShortensLongPaths) {
-  Shell().RecentFiles[0] = "/home/engineer/projects/pumps/2026/hydraulics/seal-case-12.rg4";
-  Shell().RecentFiles[1] = "/short/case.rg4";
-  EXPECT_EQ(RecentFileCaption(1), "&1 /.../seal-case-12.rg4");
-  EXPECT_EQ(RecentFileCaption(2), "&2 /short/case.rg4");
+TEST(RecentFiles, CaptionShortensLongPathsButKeepsTheFolderOfTheFile) {
+  struct Case {
+    std::string path;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"/short/case.rg4", "/short/case.rg4"},
+      {"/home/engineer/projects/pumps/2026/hydraulics/seal-case-12.rg4",
+       "/home/.../pumps/2026/hydraulics/seal-case-12.rg4"},
+      // Two cases of one name in different folders stay apart.
+      {"/home/engineer/projects/customer-a/valves/block-7/case.rg4",
+       "/home/.../customer-a/valves/block-7/case.rg4"},
+      {"/home/engineer/projects/customer-b/valves/block-7/case.rg4",
+       "/home/.../customer-b/valves/block-7/case.rg4"},
+      // The holding folder is shown even when it alone is too long.
+      {"/home/user/" + std::string(60, 'f') + "/case.rg4",
+       "/home/.../" + std::string(60, 'f') + "/case.rg4"},
+      {"relative/" + std::string(45, 'g') + "/x.rg4",
+       "relative/" + std::string(45, 'g') + "/x.rg4"},
+      {"/" + std::string(60, 'n') + ".rg4", "/" + std::string(60, 'n') + ".rg4"},
+  };
+  for (const auto& c : cases) {
+    Shell().RecentFiles[0] = c.path;
+    EXPECT_EQ(RecentFileCaption(1), "&1 " + c.shown) << c.path;
+  }
 }
 
 }  // namespace

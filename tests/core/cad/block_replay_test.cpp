@@ -193,7 +193,7 @@ TEST_F(ScreenTest, LogosNeverComeFromATemporaryFolder) {
                                          " 11", "9",    " 21", "9", "  0", "EOF"};
   scratch.Write("$LOGO_2.dx$", "  0\r\nLINE\r\n 11\r\n9\r\n 21\r\n9\r\n  0\r\nEOF\r\n");
   WriteTemp("$LOGO_3.dx$", logo);
-  ConfigSearchFolders() = {scratch / "none/", scratch / "none/"};
+  ConfigSearchFolders() = {scratch / "none/", scratch / "none/", ""};
   const Entries e = ScreenEntries([] {
     CadSetLimits(0, 0, 160, 120);
     CadBeginEntities();

@@ -47,7 +47,7 @@ TEST_F(ConfigLayout, FileStartsWithHeaderVersionAndLayers) {
   EXPECT_EQ(lines[3], "Kontur");
   EXPECT_EQ(lines[4], "Farbe");
   EXPECT_EQ(lines[5], "7");
-  EXPECT_EQ(lines.back(), "lp4");
+  EXPECT_EQ(lines.back(), "support@example.com");
 }
 
 TEST_F(ConfigLayout, LfOnlyFilesReadLikeCrLfFiles) {
@@ -156,10 +156,19 @@ TEST_F(ConfigLayout, ShortFilesOfOlderReleasesKeepDefaultsForTheRest) {
 
 TEST_F(ConfigLayout, AFileWithoutThePrinterQueuesKeepsTheDefaultQueues) {
   auto lines = test::SplitCrLf(FilledText());
-  lines.resize(lines.size() - 5);
+  lines.resize(lines.size() - 2 - 5);
   ReadText(test::JoinCrLf(lines));
   EXPECT_TRUE(Config().SaveCurrentFile);
   EXPECT_EQ(Config().PrinterQueues, Configuration{}.PrinterQueues);
+  EXPECT_EQ(Config().SupportEmail, "");
+}
+
+TEST_F(ConfigLayout, AFileWithoutTheEmailAddressHasNone) {
+  auto lines = test::SplitCrLf(FilledText());
+  lines.resize(lines.size() - 2);
+  ReadText(test::JoinCrLf(lines));
+  EXPECT_EQ(Config().PrinterQueues[3], "lp4");
+  EXPECT_EQ(Config().SupportEmail, "");
 }
 
 struct ValueCase {
@@ -238,8 +247,8 @@ TEST_F(ConfigLayout, UnlabelledEntriesAtTheEndHaveTheirChecks) {
   // Entries 124..136 carry no label: find them from the end of the file.
   auto lines = test::SplitCrLf(FilledText());
   const std::size_t n = lines.size();
-  const std::size_t queues = 5, titles = 7;
-  const std::size_t angleFormat = n - queues - titles - 5;  // 132, before 133..136
+  const std::size_t email = 2, queues = 5, titles = 7;
+  const std::size_t angleFormat = n - email - queues - titles - 5;  // 132, before 133..136
   ASSERT_EQ(lines[angleFormat], "1");
   lines[angleFormat] = "3";
   lines[angleFormat - 1] = "5";  // 131 DialogElementScale

@@ -96,6 +96,7 @@ inline Configuration FilledConfiguration() {
   c.HtmlBrowser = "firefox";
   c.ExternalDatabase = "dbview";
   c.PrinterQueues = {"lp1", "", "pdf", "lp4"};
+  c.SupportEmail = "support@example.com";
   c.PrinterType = 4;
   c.PrintDensity = 2;
   c.PrintThickness = 3;
@@ -161,7 +162,7 @@ class ConfigFolderTest : public testing::Test {
 
   void Isolate() {
     ConfigFolder() = dir.path() + "/";
-    ConfigSearchFolders() = {dir / "user/", dir / "data/"};
+    ConfigSearchFolders() = {dir / "user/", dir / "data/", ""};
     Shell().StartDir = dir / "start/";
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/configuration.h"
+#include "core/output/printout_texts.h"
 
 namespace rg4 {
 namespace {
@@ -50,28 +51,33 @@ TEST_F(Languages, EveryListedLanguageFillsTheMenuTexts) {
   }
 }
 
-TEST_F(Languages, RomanianKeepsTheApplicationTextsOfTheLanguageBefore) {
-  SetLanguage(LanguageRomanian);
-  EXPECT_EQ(MenuText(MnuFile), "&Fisier");
-  EXPECT_EQ(AppTexts().TxtHousing, "Geh\x84use");
-  EXPECT_EQ(AppTexts().SealingKindNames[0],
-            "au\xE1"
-            "endichtend");
-
-  SetLanguage(LanguageEnglish);
-  SetLanguage(LanguageRomanian);
-  EXPECT_EQ(AppTexts().TxtHousing, "Housing");
-  EXPECT_EQ(AppTexts().PressureNames[1], "Outer Pressure");
-  EXPECT_EQ(StatusTexts().InvalidFormat, "invalid file format");
-}
-
-TEST_F(Languages, UnknownIndexChangesNoTableButIsKept) {
-  const std::string before = MenuText(MnuFile);
-  const AppTextTable appBefore = AppTexts();
-  SetLanguage(10);
-  EXPECT_EQ(Config().Language, 10);
-  EXPECT_EQ(MenuText(MnuFile), before);
-  EXPECT_EQ(AppTexts(), appBefore);
+// One rule for every language index the configuration can hold, whatever was selected before:
+// German texts for German, for 0 and for unknown indexes; English texts for every other
+// language; the printout follows the same rule as the dialogs' texts.
+TEST_F(Languages, EveryLanguageFallsBackByOneRuleWhateverCameBefore) {
+  for (int language = 0; language <= 13; ++language) {
+    const bool known = language == LanguageGerman || language == LanguageEnglish ||
+                       (language >= LanguageFrench && language <= LanguageSpanish) ||
+                       language == LanguageChinese;
+    const bool german = language == LanguageGerman || !known;
+    for (int before : {LanguageGerman, LanguageEnglish, 10}) {
+      SCOPED_TRACE(testing::Message() << "language " << language << " after " << before);
+      SetLanguage(before);
+      SetLanguage(language);
+      EXPECT_EQ(Config().Language, language);
+      EXPECT_EQ(TextLanguage(language), german ? LanguageGerman : LanguageEnglish);
+      EXPECT_EQ(AppTexts().TxtHousing, german ? "Geh\x84use" : "Housing");
+      EXPECT_EQ(AppTexts().PressureNames[1], german ? "Au\xE1"
+                                                      "endruck"
+                                                    : "Outer Pressure");
+      EXPECT_EQ(StatusTexts().InvalidFormat,
+                german ? "ung\x81ltiges Dateiformat" : "invalid file format");
+      EXPECT_EQ(std::string(CurrentPrintoutTexts().Static), german ? "statisch" : "static");
+      if (!known) {
+        EXPECT_EQ(MenuText(MnuFile), "&Datei");
+      }
+    }
+  }
 }
 
 TEST_F(Languages, SwitchingBackAndForthRestoresEveryEntry) {
@@ -94,8 +100,8 @@ TEST_F(Languages, TheWindowIsToldAfterEverySwitch) {
     ++calls;
     seen = MenuText(MnuEdit);
   });
-  SetLanguage(LanguageEnglish);
   SetLanguage(11);
+  SetLanguage(LanguageEnglish);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(seen, "&Edit");  // the tables are filled before the window refreshes
 }

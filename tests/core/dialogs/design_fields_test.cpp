@@ -19,7 +19,11 @@ class FakeTables : public ORingTableAccess {
   bool FindInTable(int) override { return false; }
   void PickFromTable(int, bool) override {}
   void PickORingNear(double, double, bool) override { Shell().Cancelled = true; }
-  List AllCrossSections() override { return all; }
+  List AllCrossSections() override {
+    ++reads;
+    return all;
+  }
+  int reads = 0;
 };
 
 class DesignFieldsTest : public testing::Test {
@@ -73,15 +77,26 @@ TEST_F(DesignFieldsTest, FillShowsTheMainDiameterOfTheSealingType) {
   EXPECT_TRUE(f.toleranceVisible);
 }
 
+// A missing table is read (and so reported) once per dialog, not at every keystroke.
 TEST_F(DesignFieldsTest, FreeSeriesListsTheTableOrKeepsTheList) {
   DesignFields f = FillDesignFields(s);
   const List before = f.crossSections;
   f.series = 2;
-  RefreshCrossSections(f, s.SealingType);  // table missing
+  for (const char* typed : {"4", "40", "40.5"}) {
+    f.mainDiameter = typed;
+    RefreshCrossSections(f, s.SealingType);  // table missing
+  }
   EXPECT_EQ(f.crossSections, before);
-  tables.all = {"0.50", "1.00", "99.00"};
+  EXPECT_EQ(tables.reads, 1);
+  f.series = 0;
   RefreshCrossSections(f, s.SealingType);
-  EXPECT_EQ(f.crossSections, tables.all);
+  EXPECT_FALSE(f.crossSections.empty());
+
+  tables.all = {"0.50", "1.00", "99.00"};
+  DesignFields next = FillDesignFields(s);
+  next.series = 2;
+  RefreshCrossSections(next, s.SealingType);
+  EXPECT_EQ(next.crossSections, tables.all);
 }
 
 TEST_F(DesignFieldsTest, AxialMainDiameterFollowsThePressureSide) {

@@ -6,6 +6,7 @@
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_table.h"
+#include "core/util/current_file.h"
 #include "printout_fixture.h"
 
 namespace rg4::testing_printout {
@@ -110,6 +111,58 @@ TEST_F(TextOutputTest, PageHeaderLayout) {
   EXPECT_EQ(lines[10].substr(7, 10), "*    F\x81nf ");
   EXPECT_EQ(lines[11], "       " + std::string(70, '*'));
   EXPECT_EQ(TextOut().lineCount, 12);
+}
+
+// The header's file line names the real file, in OEM text, however the file system spells it.
+TEST_F(TextOutputTest, PageHeaderFileLineNamesTheRealFile) {
+  struct Case {
+    const char* what;
+    bool commandLine;
+    std::string linkedPath;  // "" for a case named but not linked to a file
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"linked upper case", false, "/data/CASE.RG4", "CASE", "/data/CASE.RG4"},
+      {"named only", false, "", "nabe", "/work/nabe.rg4"},
+      {"umlauts", false,
+       "/data/Dichtung_Gr\xC3\xB6\xC3\x9F"
+       "e.rg4",
+       "Dichtung_Gr\xC3\xB6\xC3\x9F"
+       "e",
+       "/data/Dichtung_Gr\x94\xE1"
+       "e.rg4"},
+      {"no OEM form", false, "/data/\xE2\x82\xAC\xE4\xB8\xAD.rg4", "\xE2\x82\xAC\xE4\xB8\xAD",
+       "/data/??.rg4"},
+      {"command line", true, "",
+       "Gr\xC3\xB6\xC3\x9F"
+       "e.rg4",
+       "Gr\x94\xE1"
+       "e.rg4"},
+      {"too long for the folder", false, "/" + std::string(70, 'f') + "/x.rg4", "x", "x.rg4"},
+  };
+  Config().SeparatorMode = 1;
+  Config().HeaderSpaceLines = 2;
+  Config().TextDevice = DeviceConfigured;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell().LoadedFromCommandLine = c.commandLine;
+    Shell().CurrentDir = "/work/";
+    if (c.linkedPath.empty()) {
+      UnlinkDataFile();
+      Shell().CurrentFileName = c.name;
+    } else {
+      LinkDataFile(c.linkedPath);
+    }
+    OpenTextOutput(DeviceConfigured, "");
+    StartTextOutput();
+    TextOut().content.clear();
+    WritePageHeader(0, 0);
+    const auto lines = Lines(Out());
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[5].substr(7, 5 + c.shown.size()), "*    " + c.shown);
+    CloseTextOutput();
+  }
 }
 
 TEST_F(TextOutputTest, LongNamePushesLaterFieldsAndRowIsCutAt72) {

@@ -188,7 +188,7 @@ class SettingsFiles : public testing::Test {
  protected:
   void SetUp() override {
     rg4::ConfigFolder() = dir.path() + "/";
-    rg4::ConfigSearchFolders() = {dir / "user/", dir / "data/"};
+    rg4::ConfigSearchFolders() = {dir / "user/", dir / "data/", ""};
     rg4::SetPlatform(&platform);
   }
   void TearDown() override { rg4::SetPlatform(nullptr); }
@@ -206,7 +206,7 @@ TEST_F(SettingsFiles, SaveWritesTheDialogsValuesAndTheDialogStaysOpen) {
   // After a restart the setting is still there.
   rg4::ResetConfig();
   rg4::ConfigFolder() = dir.path() + "/";
-  rg4::ConfigSearchFolders() = {dir / "user/", dir / "data/"};
+  rg4::ConfigSearchFolders() = {dir / "user/", dir / "data/", ""};
   rg4::ReadConfiguration();
   EXPECT_EQ(rg4::Config().HelpLevel, 2);
 }
