@@ -371,7 +371,7 @@ void Tdbf4::BuildNavigator() {
       "nderung speichern",
       [this] {
         grid_->setCurrentIndex(grid_->currentIndex());  // commits an open editor
-        model_->Post();  // a written row takes in other changes (Posted)
+        if (model_->Post()) TakeInOtherChanges();
       });
   add("nbCancel", "✗",
       "\x8E"
