@@ -130,6 +130,8 @@ Tin_radiodialog::Tin_radiodialog(QWidget* parent, const QString& prompt, const Q
     boxLayout->addWidget(radio);
     if (i == selected) radio->setChecked(true);
   }
+  // The arrow keys walk on from the preselected choice, not from the first one.
+  if (QAbstractButton* checked = group_->checkedButton()) checked->setFocus();
   box->setMinimumHeight(25 * static_cast<int>(items.size()) + 25);
   layout->addWidget(box);
   layout->addLayout(ButtonRow(this, "Button_ok", "button_cancel"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,6 +66,30 @@ TEST_F(GenericForms, UpToSevenChoicesAreRadioButtonsMoreAList) {
     EXPECT_FALSE(rg4::Shell().Cancelled);
     EXPECT_EQ(current, c.preselected + 1);
   }
+}
+
+// The message review and other short choices are walked with the keyboard alone: the checked
+// choice has the focus when the dialog opens, the arrow keys move it, Enter takes it.
+TEST_F(GenericForms, RadioChoiceIsWalkedWithTheKeyboard) {
+  FillChoices(4);
+  QString focusedAtOpen;
+  ModalScript script;
+  script.Then([&](QWidget* dialog) {
+    // Keys move the focus as in use only in the active window.
+    dialog->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != dialog; ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto focused = [dialog] { return dialog->focusWidget(); };
+    focusedAtOpen = focused() ? focused()->objectName() : QString();
+    if (!focused()) return test::KeyClick(dialog, Qt::Key_Escape);
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return})
+      test::KeyClick(focused(), key);
+  });
+  int current = 2;
+  rg4::ChooseFromList("Bitte w\x84hlen", 4, current);
+  EXPECT_EQ(focusedAtOpen, "RadioGroup1_item1");
+  EXPECT_FALSE(rg4::Shell().Cancelled);
+  EXPECT_EQ(current, 3);
 }
 
 TEST_F(GenericForms, RadioChoiceCaptionsAndCancel) {
