@@ -40,6 +40,18 @@ bool DrawOnList(int view) {
   return !rg4::Shell().Cancelled && !rg4::TheDisplayList().Empty();
 }
 
+// Paints the drawing with layout and no border; the printer settings stay as they were.
+void PaintPictureIn(QPainter& painter, const rg4::PrintPage& page,
+                    const rg4::PrintLayoutState& layout) {
+  const rg4::PrintLayoutState kept = rg4::PrintLayout();
+  const bool border = rg4::DrawBorder();
+  rg4::PrintLayout() = layout;
+  rg4::DrawBorder() = false;
+  PaintPicture(painter, page);
+  rg4::PrintLayout() = kept;
+  rg4::DrawBorder() = border;
+}
+
 }  // namespace
 
 QByteArray CasePdf(int view) {
@@ -66,13 +78,7 @@ QByteArray CasePdf(int view) {
   writer.setPageLayout(A4Layout(portrait ? QPageLayout::Portrait : QPageLayout::Landscape));
   writer.newPage();
   const rg4::PrintPage page{writer.width(), writer.height()};
-  const rg4::PrintLayoutState kept = rg4::PrintLayout();
-  const bool border = rg4::DrawBorder();
-  rg4::PrintLayout() = rg4::FitScreenToPage(page);
-  rg4::DrawBorder() = false;
-  PaintPicture(painter, page);
-  rg4::PrintLayout() = kept;
-  rg4::DrawBorder() = border;
+  PaintPictureIn(painter, page, rg4::FitScreenToPage(page));
   painter.end();
   return bytes;
 }
@@ -119,13 +125,7 @@ QByteArray PlotPdf(int view) {
   QPainter painter;
   if (!painter.begin(&writer)) return {};
   const rg4::PrintPage page{writer.width(), writer.height()};
-  const rg4::PrintLayoutState kept = rg4::PrintLayout();
-  const bool border = rg4::DrawBorder();
-  rg4::PrintLayout() = rg4::TrueScaleOnPage(page, kPdfDotsPerInch / 25.4);
-  rg4::DrawBorder() = false;
-  PaintPicture(painter, page);
-  rg4::PrintLayout() = kept;
-  rg4::DrawBorder() = border;
+  PaintPictureIn(painter, page, rg4::TrueScaleOnPage(page, kPdfDotsPerInch / 25.4));
   painter.end();
   return bytes;
 }
