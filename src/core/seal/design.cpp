@@ -38,6 +38,22 @@ bool IsRadial(const DesignState& s) {
   return s.SealingType == OuterSealing || s.SealingType == InnerSealing;
 }
 
+// Whether a design step for the picked O-ring searches a face groove that still fails the check
+// once more with depth and width together (SettleFaceGroove). A batch run first designs without
+// that search, so every design that passes that way keeps its groove and O-ring.
+bool g_settleFaceGroove = true;
+
+class SettleFaceGrooves {
+ public:
+  explicit SettleFaceGrooves(bool on) : saved_(g_settleFaceGroove) { g_settleFaceGroove = on; }
+  ~SettleFaceGrooves() { g_settleFaceGroove = saved_; }
+  SettleFaceGrooves(const SettleFaceGrooves&) = delete;
+  SettleFaceGrooves& operator=(const SettleFaceGrooves&) = delete;
+
+ private:
+  bool saved_;
+};
+
 bool DesignSealFor(RingBasis ring) {
   DesignState& s = Design();
   FillAdmissibleValues();
@@ -81,6 +97,7 @@ bool DesignSealFor(RingBasis ring) {
     s.d3.ot = dev.upper;
   }
   ChooseGrooveWidth(s, ring);
+  if (!IsRadial(s) && ring == RingBasis::Current && g_settleFaceGroove) SettleFaceGroove(s, ring);
 
   // The radial width the face groove does not use, for a case switched back to radial sealing.
   const double depth2 = std::fabs(s.d4.nom - s.d3.nom);
@@ -174,6 +191,20 @@ void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
   CheckCalculation();
 }
 
+// The rounds of a batch design from the groove designed for the ideal O-ring (beforePick): the
+// final groove may differ a little from the one the O-ring was proposed for, and with it the
+// best O-ring, so it proposes again until both agree; then neighbouring sizes if still failing.
+void ProposeAndRedesign(const DesignState& beforePick, const std::vector<TableRecord>& sizes) {
+  for (int round = 0; round < kProposalRounds; ++round) {
+    const bool changed = PickAndRedesign([] {
+      Shell().Cancelled = false;
+      TakeProposedORing();
+    });
+    if (!changed && round > 0) break;
+  }
+  TryNeighbouringSizes(beforePick, beforePick.d2.nom, sizes);
+}
+
 ORingProposal CurrentProposal() {
   if (g_runSizes != nullptr) return ProposeORing(Design(), *g_runSizes);
   return ProposeORing(Design(), AllSizes());
@@ -234,17 +265,21 @@ void RunDesign(ORingChoice choice) {
     PickAndRedesign(SelectORing);
     return;
   }
-  // The final groove may differ a little from the one the O-ring was proposed for, and with it
-  // the best O-ring: propose again until both agree.
   const DesignState beforePick = Design();
-  for (int round = 0; round < kProposalRounds; ++round) {
-    const bool changed = PickAndRedesign([] {
-      Shell().Cancelled = false;
-      TakeProposedORing();
-    });
-    if (!changed && round > 0) break;
+  {
+    const SettleFaceGrooves plain(false);
+    ProposeAndRedesign(beforePick, sizes.Rows());
   }
-  TryNeighbouringSizes(beforePick, beforePick.d2.nom, sizes.Rows());
+  const std::size_t errors = ErrorLineCount();
+  if (errors == 0 || IsRadial(Design())) return;
+  // A face groove that fails with every O-ring tried is designed once more, its depth and width
+  // searched together for each O-ring; the result stays when it has fewer error lines.
+  const DesignState plainResult = Design();
+  Design() = beforePick;
+  ProposeAndRedesign(beforePick, sizes.Rows());
+  if (ErrorLineCount() < errors) return;
+  Design() = plainResult;
+  CheckCalculation();
 }
 
 }  // namespace rg4

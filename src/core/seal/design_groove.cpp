@@ -20,8 +20,11 @@ namespace rg4 {
 namespace {
 
 constexpr double kNoMargin = -std::numeric_limits<double>::infinity();
-// The largest groove fill the check accepts without a warning.
+// The largest groove fill the check accepts without a warning, and without an error.
 constexpr double kMaxFillPct = 85;
+constexpr double kFillErrorPct = 90;
+// Below every margin of a groove inside the error limits: ranks the grooves with an error line.
+constexpr double kErrorRank = 1000;
 // 2 - π/2: the area the two root radii take from the groove rectangle, per r².
 constexpr double kRootCorner = 0.4292036732051034;
 // Inner sealing: the outside diameter of the ideal O-ring lies this much over the groove.
@@ -95,8 +98,21 @@ double Acceptance(const DesignState& c) {
 // all of them by how far they lie beyond the error limit: a depth trades squeeze margin for a
 // fitting O-ring only while no error appears.
 double GrooveMargin(const DesignState& c) {
-  constexpr double kErrorRank = 1000;
   const GroovePass p = Judge(c);
+  return p.error < 0 ? p.error - kErrorRank : p.band;
+}
+
+// A face groove decides the groove fill beside the squeeze and the stretch: its width moves the
+// wall the O-ring sits on (d8 with inner pressure), so width and stretch are not independent.
+GroovePass JudgeFaceGroove(const DesignState& c) {
+  GroovePass p = Judge(c);
+  p.band = std::min(p.band, kMaxFillPct - c.GrooveFillPct.max);
+  p.error = std::min(p.error, kFillErrorPct - c.GrooveFillPct.max);
+  return p;
+}
+
+double FaceGrooveMargin(const DesignState& c) {
+  const GroovePass p = JudgeFaceGroove(c);
   return p.error < 0 ? p.error - kErrorRank : p.band;
 }
 
@@ -205,6 +221,48 @@ void ChooseAxialDepth(DesignState& s, RingBasis ring) {
     h = Climb(RoundTo(aimed, 2), 0.05, 0.01, 0.4 * s.d2.nom, s.d2.nom, marginAt);
   }
   s.h.nom = h;
+  ApplyAxialGroove(s);
+}
+
+void SettleFaceGroove(DesignState& s, RingBasis ring) {
+  const auto marginAt = [&](double width, double depth, auto measure) {
+    if (!(width > 0) || !(depth > 0)) return kNoMargin;
+    return Trial(
+        s, ring,
+        [=](DesignState& t) {
+          t.b4.nom = width;
+          t.h.nom = depth;
+          ApplyAxialGroove(t);
+        },
+        measure);
+  };
+  const double width0 = s.b4.nom;
+  const double depth0 = s.h.nom;
+  const auto errorMargin = [](const DesignState& c) { return JudgeFaceGroove(c).error; };
+  if (marginAt(width0, depth0, errorMargin) >= 0) return;
+
+  // Widths in 0.1 mm steps out to 1 mm either way (not narrower than the cross-section), nearest
+  // first, each with the depth climbed in 0.01 mm steps from the best one so far.
+  double bestWidth = width0;
+  double bestDepth = depth0;
+  double best = marginAt(width0, depth0, FaceGrooveMargin);
+  const double narrowest = std::max(s.d2.nom, width0 - 1);
+  for (int k = 0; k <= 20; ++k) {
+    const double width = RoundTo(width0 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2) * 0.1, 2);
+    if (width < narrowest) continue;
+    const auto depthMargin = [&](double depth) { return marginAt(width, depth, FaceGrooveMargin); };
+    const double depth = Climb(bestDepth, 0.01, 0.01, 0.4 * s.d2.nom, s.d2.nom, depthMargin);
+    const double m = depthMargin(depth);
+    if (m > best) {
+      best = m;
+      bestWidth = width;
+      bestDepth = depth;
+    }
+  }
+  // A groove that still has an error line stays as the plain choice made it.
+  if (!(best > -kErrorRank)) return;
+  s.b4.nom = bestWidth;
+  s.h.nom = bestDepth;
   ApplyAxialGroove(s);
 }
 

@@ -30,6 +30,14 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring);
 // 0.05 mm (if none fits, 0.01 mm) step with the largest distance from both limits.
 void ChooseAxialDepth(DesignState& s, RingBasis ring);
 
+// A face groove whose depth and width, chosen one after the other, still leave an error line in
+// the check is searched again with both together: widths in 0.1 mm steps up to 1 mm either way,
+// each with its depth in 0.01 mm steps, ranked by the check's error limits (squeeze, stretch,
+// groove fill) first and its warning limits second; the result is taken only when it has no
+// error line. The width moves the wall the O-ring sits on with inner pressure, so a narrower
+// groove may hold a circumferentially compressed O-ring better than a wider one.
+void SettleFaceGroove(DesignState& s, RingBasis ring);
+
 // The face groove's other diameter from the width b4 (d8 = d7 - 2·b4 with inner pressure,
 // d7 = d8 + 2·b4 with outer pressure) and the fits h11 / H11.
 void ApplyAxialGroove(DesignState& s);

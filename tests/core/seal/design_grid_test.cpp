@@ -45,15 +45,32 @@ TEST(DesignGrid, RepresentativeDesignsPassTheirOwnCheck) {
   ExpectEveryDesignPasses({12, 18, 25, 30.5, 45, 50, 80, 100, 137, 180, 250, 300}, 0.05, 0);
 }
 
+// Face seals with inner pressure on small diameters, where no size fits the groove inside the
+// design's own stretch band and the groove width decides the stretch: each has a design that
+// passes the check, found by searching depth and width together.
+TEST(DesignGrid, FaceSealsWhoseWidthDecidesTheStretchPass) {
+  test::ShippedTablesInMemory tables;
+  ScopedORingTableAccess scope(tables);
+  const test::GridCase cases[] = {
+      // "el > 8 %" with the 6.90 x 2.65 O-ring in the table width
+      {AxialSealing, InnerPressure, Static, Pneumatic, 0, 0, 2.62, 15},
+      {AxialSealing, InnerPressure, Static, Pneumatic, 0, 1, 2.65, 15},
+      // "gf > 85 %!" (over 90 %) with the 7.65 x 1.78 O-ring
+      {AxialSealing, InnerPressure, Static, Pneumatic, 1, 0, 1.78, 13},
+  };
+  for (const test::GridCase& c : cases) {
+    EXPECT_EQ(test::DesignErrors(c), std::vector<std::string>{}) << c.Name();
+  }
+}
+
 // Every whole millimetre from 12 to 300: about 31 000 designs, run on demand
 // (RG4_FULL_DESIGN_GRID=1 rg4_core_tests --gtest_filter=DesignGrid.*) rather than in the unit
-// suite. Measured: 173 designs (0.6 %) without any passing design, 3 face seals of inner
-// pressure on 13 to 15 mm whose passing design the design does not find.
+// suite. Measured: 155 designs (0.5 %) without any passing design, none missed.
 TEST(DesignGrid, EveryMillimetreFrom12To300) {
   if (std::getenv("RG4_FULL_DESIGN_GRID") == nullptr) GTEST_SKIP() << "RG4_FULL_DESIGN_GRID";
   std::vector<double> mains;
   for (int d = 12; d <= 300; ++d) mains.push_back(d);
-  ExpectEveryDesignPasses(mains, 0.01, 0.0002);
+  ExpectEveryDesignPasses(mains, 0.01, 0);
 }
 
 }  // namespace

@@ -431,6 +431,25 @@ TEST_F(DesignTest, AxialDepthComesFromTheBand) {
   }
 }
 
+TEST_F(DesignTest, FaceGrooveWidthMovesTheWallTheORingSitsOn) {
+  // Inner pressure, d7 15, the 6.90 x 2.65 O-ring: the table width 3.80 puts d8 at 7.4, which
+  // stretches the O-ring by up to 9.3 % ("el > 8 %" error) at every depth. 0.1 mm wider lowers
+  // d8 below the stretch limit, and the depth is searched again for that width.
+  s.SealingType = AxialSealing;
+  s.PressureSide = InnerPressure;
+  s.d7.nom = 15;
+  s.d2.nom = 2.65;
+  s.d1 = {6.90, -0.13, 0.13};
+  s.b1.nom = 0;
+  tables.crossSections = {{"2.65", "", "2.10", "2.00", "3.60", "2.00", "3.80", "0.30"}};
+  ASSERT_TRUE(DesignSeal());
+  EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+  EXPECT_DOUBLE_EQ(s.b4.nom, 3.9);
+  EXPECT_DOUBLE_EQ(s.d8.nom, 7.2);
+  EXPECT_LE(s.ElongationPct.max, s.ElongationAdmPct.max);
+  EXPECT_LE(s.GrooveFillPct.max, 90);
+}
+
 TEST_F(DesignTest, SelectORingOpensTheTableOnTheProposal) {
   // Groove 11.3: the proposal is the 10.82 of the size list; the user picks another one.
   s.d3.nom = 11.3;
