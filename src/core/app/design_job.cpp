@@ -29,6 +29,8 @@ bool IsError(const std::string& message) {
 }  // namespace
 
 int RunDesignJob(const std::string& name) {
+  // The case and its printout go into the same folder: one folder sync at the end for both.
+  const DeferredFolderSync folderSync;
   DesignState& s = Design();
   // The inputs pass through the design dialog's fields as if confirmed unchanged (series other
   // than ISO 3601-1 fix class A; numbers as the dialog shows them).

@@ -343,7 +343,12 @@ bool DbfTable::IsDeleted() const {
 
 std::vector<std::string> DbfTable::RecordTexts() const {
   std::vector<std::string> texts;
-  for (int i = 1; i <= FieldCount(); ++i) texts.push_back(GetF(i));
+  if (current_ == 0) return std::vector<std::string>(static_cast<std::size_t>(FieldCount()));
+  texts.reserve(static_cast<std::size_t>(FieldCount()));
+  const std::string_view record = Record(current_);
+  for (const DbfField& f : header_.fields)
+    texts.push_back(FieldText(
+        f, record.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length))));
   return texts;
 }
 

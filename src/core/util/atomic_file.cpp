@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/util/io_code.h"
 #include "core/util/part_files.h"
@@ -54,21 +55,51 @@ int TakeOverAttributes(int fd, const std::string& target) {
   return ::fchmod(fd, 0666 & ~mask);
 }
 
-// The rename is only durable once the folder entry is on the disk too; failing here loses
-// nothing, so it is best effort.
-void SyncFolder(const std::string& target) {
-  std::string folder = FileFolder(target);
-  if (folder.empty()) folder = ".";
+int g_deferDepth = 0;
+std::vector<std::string> g_deferredFolders;
+long long g_folderSyncs = 0;
+
+void SyncFolderNow(const std::string& folder) {
+  ++g_folderSyncs;
   const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return;
   ::fsync(dfd);
   ::close(dfd);
 }
 
+// The rename is only durable once the folder entry is on the disk too; failing here loses
+// nothing, so it is best effort.
+void SyncFolder(const std::string& target) {
+  std::string folder = FileFolder(target);
+  if (folder.empty()) folder = ".";
+  if (g_deferDepth == 0) {
+    SyncFolderNow(folder);
+    return;
+  }
+  if (std::find(g_deferredFolders.begin(), g_deferredFolders.end(), folder) ==
+      g_deferredFolders.end())
+    g_deferredFolders.push_back(folder);
+}
+
 }  // namespace
 
 AtomicFile::~AtomicFile() {
   Abandon();
+}
+
+DeferredFolderSync::DeferredFolderSync() {
+  ++g_deferDepth;
+}
+
+DeferredFolderSync::~DeferredFolderSync() {
+  if (--g_deferDepth > 0) return;
+  std::vector<std::string> folders;
+  folders.swap(g_deferredFolders);
+  for (const std::string& folder : folders) SyncFolderNow(folder);
+}
+
+long long FolderSyncCount() {
+  return g_folderSyncs;
 }
 
 int AtomicFile::Create(const std::string& path) {

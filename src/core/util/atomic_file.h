@@ -43,6 +43,22 @@ class AtomicFile {
 // Replaces path by bytes through an AtomicFile. Returns 0 or an I/O code.
 int SaveFileAtomically(const std::string& path, std::string_view bytes);
 
+// While an instance lives, a commit leaves the sync of its folder entry to the end of the scope,
+// where each folder is synced once: a job that writes several files into one folder waits for
+// the disk once for the folder instead of once per file. Each file's content is still synced
+// before its rename, so every file stays all-or-nothing; a crash before the scope ends can only
+// lose the renames, leaving the previous files. Scopes nest; the outermost one syncs.
+class DeferredFolderSync {
+ public:
+  DeferredFolderSync();
+  ~DeferredFolderSync();
+  DeferredFolderSync(const DeferredFolderSync&) = delete;
+  DeferredFolderSync& operator=(const DeferredFolderSync&) = delete;
+};
+
+// How many folder syncs this process has done (for tests).
+long long FolderSyncCount();
+
 // Test hook: while an instance lives, each AtomicFile's writes fail with err once that file holds
 // failAfterBytes bytes (the bytes up to the limit are still written, as a full disk would).
 class ScopedWriteFailure {

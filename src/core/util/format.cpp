@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/config/configuration.h"
 
@@ -205,17 +206,55 @@ std::string PlusMinusText() {
   return Plain() ? "+/-" : " \xF1 ";
 }
 
-double ParseReal(std::string_view text) {
-  std::string t(text);
-  if (const auto comma = t.find(','); comma != std::string::npos) t[comma] = '.';
-  std::size_t i = t.find_first_not_of(' ');
-  if (i == std::string::npos) return 0;
-  // from_chars takes a minus sign but not a plus sign.
-  if (t[i] == '+') {
-    ++i;
-    if (i < t.size() && t[i] == '-') return 0;
+namespace {
+
+// Plain decimals ("-12.345") as table fields and data files hold them, read without the general
+// parser: a mantissa below 2^53 and at most 22 decimals are both exact doubles, so one division
+// rounds correctly and gives the same bits as from_chars. Anything else returns nullopt.
+std::optional<double> ParsePlainDecimal(std::string_view t) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const bool negative = !t.empty() && t.front() == '-';
+  if (negative) t.remove_prefix(1);
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int decimals = 0;
+  bool point = false;
+  bool digitBeforePoint = false;
+  for (const char c : t) {
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++digits > 19) return std::nullopt;
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    if (point)
+      ++decimals;
+    else
+      digitBeforePoint = true;
   }
-  const char* first = t.data() + i;
+  if (!digitBeforePoint || (point && decimals == 0) || decimals > 22 ||
+      mantissa > (std::uint64_t{1} << 53))
+    return std::nullopt;
+  const double value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseReal(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  // from_chars takes a minus sign but not a plus sign.
+  if (text[i] == '+') {
+    ++i;
+    if (i < text.size() && text[i] == '-') return 0;
+  }
+  std::string t(text.substr(i));
+  if (const auto comma = t.find(','); comma != std::string::npos) t[comma] = '.';
+  if (const auto plain = ParsePlainDecimal(t)) return *plain;
+  const char* first = t.data();
   const char* last = t.data() + t.size();
   double value = 0;
   const auto res = std::from_chars(first, last, value, std::chars_format::general);

@@ -126,5 +126,26 @@ TEST_F(AtomicSave, RefusesWhatIsNoFile) {
   EXPECT_EQ(dir.Entries(), (std::set<std::string>{"rg4.cfg"}));
 }
 
+TEST_F(AtomicSave, DeferredFolderSyncSyncsEachFolderOnceAtTheEndOfTheOutermostScope) {
+  const std::string other = dir.MakeFolder("other");
+  const long long before = FolderSyncCount();
+  {
+    const DeferredFolderSync outer;
+    ASSERT_EQ(SaveFileAtomically(target, OldContent), IoOk);
+    {
+      const DeferredFolderSync inner;
+      ASSERT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoOk);
+      ASSERT_EQ(SaveFileAtomically(other + "/case.txt", NewContent), IoOk);
+    }
+    // Each file is complete and in place as soon as its save returns.
+    EXPECT_EQ(ReadBytes(target), OldContent);
+    EXPECT_EQ(ReadBytes(other + "/case.txt"), NewContent);
+    EXPECT_EQ(FolderSyncCount(), before);
+  }
+  EXPECT_EQ(FolderSyncCount(), before + 2);
+  ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
+  EXPECT_EQ(FolderSyncCount(), before + 3);
+}
+
 }  // namespace
 }  // namespace rg4

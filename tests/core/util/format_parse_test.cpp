@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
+#include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "core/config/configuration.h"
@@ -35,6 +39,45 @@ TEST(FormatParseReal, ReadsWhatFormatNumberWritesWithCommaSeparator) {
   EXPECT_EQ(text, "2,5");
   EXPECT_DOUBLE_EQ(ParseReal(text), 2.5);
   EXPECT_DOUBLE_EQ(ParseReal(FormatNumber(-1234.5)), -1235);
+}
+
+// Plain decimals take a shortcut past the general parser; it must give the very same bits.
+double GeneralParse(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  return value;
+}
+
+TEST(FormatParseReal, PlainDecimalsGiveTheSameBitsAsTheGeneralParser) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "0.1",
+                                    "2.62",
+                                    "-0.000435",
+                                    "9007199254740993",
+                                    "9007199254740992",
+                                    "9007199254740991.5",
+                                    "1234567890123456789",
+                                    "0.0000000000000000000001",
+                                    "0.00000000000000000000001",
+                                    "123.4567890123456789",
+                                    "1.7976931348623157",
+                                    "000000000000000000001.5"};
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 20000; ++i) {
+    const int whole = static_cast<int>(random() % 8);
+    const int decimals = static_cast<int>(random() % 12);
+    std::string text = random() % 2 ? "-" : "";
+    for (int k = 0; k <= whole; ++k) text += static_cast<char>('0' + random() % 10);
+    if (decimals > 0) text += '.';
+    for (int k = 0; k < decimals; ++k) text += static_cast<char>('0' + random() % 10);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const double expected = GeneralParse(text);
+    const double got = ParseReal(text);
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+  }
 }
 
 struct IntCase {
