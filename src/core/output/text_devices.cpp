@@ -154,7 +154,10 @@ void CloseTextOutput() {
     Emit("</HTML>");
   }
   if (Shell().Cancelled) return;
-  if (!WriteOrReport(s.fileName, s.content)) return;
+  // The user's own file goes through the all-or-nothing writer; work files are written plainly.
+  const bool written =
+      s.userFile ? SaveOrReport(s.fileName, s.content) : WriteOrReport(s.fileName, s.content);
+  if (!written) return;
   Deliver();
 }
 

@@ -55,6 +55,7 @@ void AskForFileName(const std::string& proposed, const std::string& extension) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.find('.') == std::string::npos) path += "." + extension;
   s.fileName = path;
+  s.userFile = true;
 }
 
 // Asks before an existing file is replaced; anything but yes cancels.
@@ -177,6 +178,7 @@ void OpenTextOutput(int device, const std::string& name) {
 
   for (int i = 0; i < DeviceLabelCount; ++i) TextLine(i + 1) = kDeviceLabels[i];
   if (device == DeviceLabelsOnly) return;
+  s.userFile = false;
 
   s.device = c.TextDevice;
   SetDialogHelp(1050);
@@ -252,7 +254,7 @@ void StartTextOutput() {
   s.content = s.device == DeviceTextPrinter ? s.preamble : std::string();
   s.htmlTableOpen = false;
   s.writingHeader = false;
-  if (Shell().Cancelled) return;
+  if (Shell().Cancelled || s.userFile) return;
   CreateOrReport(s.fileName);
 }
 

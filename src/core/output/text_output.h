@@ -43,6 +43,9 @@ struct TextOutputState {
   std::array<std::string, 6> heading;   // [1..5], at most 65 characters each
   std::array<std::string, 6> colTitle;  // [1] at most 30, [2..5] at most 10 characters
   std::string fileName = "$out.tmp";
+  // The file was chosen by the user: it is replaced whole at close and never emptied before, so
+  // a printout that fails or is cancelled leaves the old file as it was.
+  bool userFile = false;
   bool pausePerPage = false;
   bool htmlTableOpen = false;
   std::string preamble;  // sent to the text printer before the first line
@@ -86,7 +89,8 @@ void SetColumnTitles(const std::string& t1, const std::string& t2, const std::st
 // Chooses the device (0 = the configured one, asked for when TextDeviceDialog is set) and
 // prepares the file name. Cancel or a file that cannot be created sets Cancelled.
 void OpenTextOutput(int device, const std::string& name);
-// Starts the file: truncates it (reporting a failure) and empties the content.
+// Starts the output: empties the content and truncates a work file (reporting a failure); a file
+// the user chose stays untouched until CloseTextOutput replaces it.
 void StartTextOutput();
 
 // Text and a line break, no margin, not counted. On the HTML device the text is converted to

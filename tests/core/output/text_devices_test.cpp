@@ -6,6 +6,7 @@
 #include "core/base/shell_state.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
+#include "core/util/atomic_file.h"
 #include "printout_fixture.h"
 
 namespace rg4::testing_printout {
@@ -183,6 +184,81 @@ TEST_F(TextDeviceTest, RefusedOverwriteOrCancelledChoiceWritesNothing) {
   }
 }
 
+// A file the user chose is replaced only by a complete printout: a printout that fails or is
+// cancelled after it started leaves the old file byte for byte, and a failure names the file.
+TEST_F(TextDeviceTest, AChosenFileKeepsItsOldContentUntilThePrintoutIsComplete) {
+  enum class Ending { Cancelled, DiskFull, ReadOnly };
+  struct Case {
+    const char* what;
+    int device;
+    const char* name;
+    Ending ending;
+    std::string message;  // "" when nothing is reported
+  };
+  const std::string folder = (root_ / "work").string() + "/";
+  const Case cases[] = {
+      {"file, cancelled", DeviceFile, "bericht.txt", Ending::Cancelled, ""},
+      {"file, disk full", DeviceFile, "bericht.txt", Ending::DiskFull, "Diskette/Platte voll"},
+      {"file, read-only", DeviceFile, "bericht.txt", Ending::ReadOnly,
+       "Datei schreibgesch\xC3\xBCtzt"},
+      {"tab file, disk full", DeviceTabFile, "tabelle.txt", Ending::DiskFull,
+       "Diskette/Platte voll"},
+      {"html without browser, cancelled", DeviceHtml, "bericht.htm", Ending::Cancelled, ""},
+  };
+  Config().TextDeviceDialog = true;  // the tab device asks for its file
+  Config().HtmlBrowser = "";         // the HTML device asks for its file
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder + c.name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "alt";
+    ::chmod(path.c_str(), c.ending == Ending::ReadOnly ? 0444 : 0644);
+    Shell().Cancelled = false;
+    platform_.Clear();
+    platform_.Answer(path);
+    platform_.Answer("yes");  // overwrite
+    SetPageHeading("Kopf", "", "", "", "", 0);
+    OpenTextOutput(c.device, "");
+    ASSERT_FALSE(Shell().Cancelled);
+    StartTextOutput();
+    WritePageHeader(0, 0);
+    WriteValueRow("Nutf\x81llung", "gf", "%", "12.5");
+    EXPECT_EQ(Read(path), "alt");  // nothing is emptied while the printout is written
+    if (c.ending == Ending::Cancelled) Shell().Cancelled = true;
+    {
+      ScopedWriteFailure diskFull(c.ending == Ending::DiskFull ? 10 : -1);
+      CloseTextOutput();
+    }
+    EXPECT_TRUE(Shell().Cancelled);
+    EXPECT_EQ(Read(path), "alt");
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+      files += entry.path().filename().string().find(".rg4part") != std::string::npos;
+    EXPECT_EQ(files, 0u) << "no partly written file is left";
+    const auto errors = Errors();
+    if (c.message.empty()) {
+      EXPECT_TRUE(errors.empty());
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].text, c.message + ": " + path);
+    }
+    ::chmod(path.c_str(), 0644);
+  }
+}
+
+TEST_F(TextDeviceTest, AChosenFileIsReplacedWholeAndKeepsItsMode) {
+  const std::string path = (root_ / "work" / "bericht.txt").string();
+  std::ofstream(path) << "alt";
+  ::chmod(path.c_str(), 0640);
+  platform_.Answer(path);
+  platform_.Answer("yes");
+  Print(DeviceFile);
+  ASSERT_FALSE(Shell().Cancelled);
+  EXPECT_NE(Read(path).find("Nutf\x81llung"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 TEST_F(TextDeviceTest, DeviceChoiceDialogOffersSevenLabels) {
   Config().TextDeviceDialog = true;
   Config().TextDevice = 3;
@@ -219,9 +295,8 @@ TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
     std::string path;
     const char* message;
   };
-  // A full disk: the device accepts the open, not the bytes.
+  // A full disk accepts the new file, not all of its bytes.
   const std::string full = (root_ / "work" / "voll.txt").string();
-  fs::create_symlink("/dev/full", full);
   const Case cases[] = {
       {full, "Diskette/Platte voll"},
       {(root_ / "kein" / "ordner.txt").string(), "file write error"},
@@ -231,6 +306,7 @@ TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
     platform_.Clear();
     platform_.Answer(c.path);
     platform_.Answer("yes");
+    ScopedWriteFailure diskFull(100);
     Print(DeviceFile);
     EXPECT_TRUE(Shell().Cancelled) << c.path;
     // The message names the file it is about.
