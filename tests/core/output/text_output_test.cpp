@@ -124,6 +124,7 @@ TEST_F(TextOutputTest, PageHeaderFileLineNamesTheRealFile) {
   };
   const Case cases[] = {
       {"linked upper case", false, "/data/CASE.RG4", "CASE", "/data/CASE.RG4"},
+      {"extra points", false, "/data/nabe.v2.alt.RG4", "nabe.v2.alt", "/data/nabe.v2.alt.RG4"},
       {"named only", false, "", "nabe", "/work/nabe.rg4"},
       {"umlauts", false,
        "/data/Dichtung_Gr\xC3\xB6\xC3\x9F"
