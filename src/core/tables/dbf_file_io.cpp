@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "core/util/file_attributes.h"
 #include "core/util/part_files.h"
 #include "core/util/paths.h"
 
@@ -149,9 +150,11 @@ std::string ReplaceTableFile(const std::string& path, const std::string& bytes, 
   std::string temp = PartFilePattern(path);
   Fd fd(::mkostemps(temp.data(), PartFileSuffixLength, O_CLOEXEC));
   if (fd.get() < 0) return SystemReason("Datei kann nicht angelegt werden");
-  const bool written = WriteAllAt(fd.get(), bytes.data(), bytes.size(), 0) &&
-                       ::fchmod(fd.get(), existed ? (old.st_mode & 07777) : 0644) == 0 &&
-                       (!sync || ::fsync(fd.get()) == 0);
+  // The table keeps its owner, group and mode, as any other save does.
+  const bool written =
+      WriteAllAt(fd.get(), bytes.data(), bytes.size(), 0) &&
+      (existed ? TakeOverFileAttributes(fd.get(), old) : ::fchmod(fd.get(), 0644)) == 0 &&
+      (!sync || ::fsync(fd.get()) == 0);
   const bool closed = ::close(fd.release()) == 0;
   if (!written || !closed) {
     const std::string reason = SystemReason("Schreibfehler");

@@ -34,8 +34,8 @@ std::string WritePiecesLocked(const std::string& path, const std::vector<FilePie
 std::string WritePiecesTo(int fd, const std::vector<FilePiece>& pieces);
 
 // Replaces the file by bytes: a temporary file beside it, renamed over it once complete. The
-// permissions of an existing file are kept. Without sync the bytes are not forced to the disk
-// first (for index files, which can always be built again).
+// owner, group and mode of an existing file are kept where this user may set them. Without sync
+// the bytes are not forced to the disk first (for index files, which can always be built again).
 std::string ReplaceTableFile(const std::string& path, const std::string& bytes, bool sync = true);
 
 // True when the file exists and no one may write it by its permission bits (also for root,

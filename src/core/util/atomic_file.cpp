@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/util/file_attributes.h"
 #include "core/util/io_code.h"
 #include "core/util/part_files.h"
 #include "core/util/paths.h"
@@ -38,18 +39,11 @@ bool MarkedReadOnly(const std::string& target) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
 }
 
-// The new file takes over the replaced file's owner, group and mode, as far as this user may set
-// them: anyone may keep their own ownership, a member may set the group, only root the owner.
-// The mode comes last because a change of owner clears the set-id bits.
+// The new file takes over the replaced file's owner, group and mode; a new file gets the usual
+// mode.
 int TakeOverAttributes(int fd, const std::string& target) {
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
-      // Neither is allowed: the new file stays this user's, which is all a save can do.
-    }
-    return ::fchmod(fd, st.st_mode & 07777);
-  }
+  if (::stat(target.c_str(), &st) == 0) return TakeOverFileAttributes(fd, st);
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return ::fchmod(fd, 0666 & ~mask);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <limits>
@@ -220,6 +222,29 @@ TEST_F(DbfTableTest, DeleteMarksCountUntilPack) {
   EXPECT_EQ(codes, (std::vector<std::string>{"NBR", "EPDM", "VMQ"}));
   EXPECT_EQ(ReadBytes(path_).size(),
             again.Header().headerLength + 3 * again.Header().recordLength + 1);
+}
+
+// A pack replaces the table and its index by new files; both keep what the old ones had: owner,
+// group and mode (a group-shared table stays shared).
+TEST_F(DbfTableTest, PackKeepsOwnerGroupAndModeOfTableAndIndex) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may hand a file to another owner";
+  const std::string ndx = dir_.File("code.ndx");
+  ASSERT_TRUE(t_.IndexOn("CODE", ndx)) << t_.LastError();
+  for (const std::string& file : {path_, ndx}) {
+    ASSERT_EQ(::chown(file.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 02664), 0);
+  }
+  t_.Go(2);
+  ASSERT_TRUE(t_.DeleteRec());
+  ASSERT_TRUE(t_.Pack()) << t_.LastError();
+  for (const std::string& file : {path_, ndx}) {
+    SCOPED_TRACE(file);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_mode & 07777, 02664u);  // set after the owner, so the set-id bit survives
+  }
 }
 
 TEST_F(DbfTableTest, ReadOnlyFileOpensButRefusesChanges) {
