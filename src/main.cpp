@@ -13,6 +13,7 @@
 #include "core/app/command_line.h"
 #include "core/app/startup.h"
 #include "core/base/shell_state.h"
+#include "core/config/configuration.h"
 #include "core/console_platform.h"
 
 namespace {
@@ -38,7 +39,8 @@ int RunBatch(const std::vector<std::string>& args) {
   rg4::InitializeProgram(args);
   const rg4::StartupOutcome outcome = rg4::RunStartupSequence();
   if (outcome.showHelpScreen) {
-    for (const auto& line : rg4::HelpScreenLines()) std::printf("%s\n", line.c_str());
+    for (const auto& line : rg4::HelpScreenLines(rg4::Config().Language))
+      std::printf("%s\n", line.c_str());
   }
   rg4::SetPlatform(nullptr);
   return outcome.exitCode;

@@ -46,9 +46,9 @@ void TakeScreenSize() {
 
 int ShowHelpScreen() {
   rg4::ClearTextLines();
-  const auto lines = rg4::HelpScreenLines();
+  const auto lines = rg4::HelpScreenLines(rg4::Config().Language);
   for (std::size_t k = 0; k < lines.size(); ++k) rg4::TextLine(static_cast<int>(k) + 1) = lines[k];
-  rg4gui::TShowScreen screen;
+  rg4gui::TShowScreen screen(static_cast<int>(lines.size()));
   screen.exec();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "gui/text_screen.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,7 +14,8 @@
 
 namespace rg4gui {
 
-TShowScreen::TShowScreen(QWidget* parent) : QDialog(parent) {
+TShowScreen::TShowScreen(int lineCount, QWidget* parent) : QDialog(parent) {
+  lineCount = std::clamp(lineCount, StandardLineCount, rg4::TextLineCount);
   setObjectName("TShowScreen");
   setWindowTitle(OemQ(rg4::ProgramId));
   auto* memo = new QPlainTextEdit(this);
@@ -24,7 +27,7 @@ TShowScreen::TShowScreen(QWidget* parent) : QDialog(parent) {
   font.setPixelSize(13);
   memo->setFont(font);
   QStringList lines;
-  for (int k = 1; k <= 22; ++k) lines << OemQ(rg4::TextLine(k));
+  for (int k = 1; k <= lineCount; ++k) lines << OemQ(rg4::TextLine(k));
   memo->setPlainText(lines.join('\n'));
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Button_ok");
@@ -34,7 +37,8 @@ TShowScreen::TShowScreen(QWidget* parent) : QDialog(parent) {
   layout->addWidget(memo);
   layout->addWidget(ok, 0, Qt::AlignRight);
   const QFontMetrics metrics(font);
-  resize(metrics.horizontalAdvance(QString(68, 'M')) + 40, metrics.lineSpacing() * 23 + 80);
+  resize(metrics.horizontalAdvance(QString(68, 'M')) + 40,
+         metrics.lineSpacing() * (lineCount + 1) + 80);
   PlaceDialog(this);
 }
 

@@ -156,5 +156,15 @@ TEST(TextScreen, ShowsTheTextLines) {
   EXPECT_EQ(screen.windowTitle(), "RG4");
 }
 
+// A text longer than the standard screen (the command-line help) is shown to its last line.
+TEST(TextScreen, ShowsALongerTextToItsLastLine) {
+  rg4::ClearTextLines();
+  rg4::TextLine(29) = "Example: wrg4 test.edi /E /NOGUI   ->  test.edi";
+  TShowScreen screen(29);
+  const QStringList lines = screen.findChild<QPlainTextEdit*>("Memo1")->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 29);
+  EXPECT_EQ(lines[28], "Example: wrg4 test.edi /E /NOGUI   ->  test.edi");
+}
+
 }  // namespace
 }  // namespace rg4gui

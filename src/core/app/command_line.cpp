@@ -1,6 +1,7 @@
 #include "core/app/command_line.h"
 
 #include "core/base/identity.h"
+#include "core/config/languages.h"
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -60,10 +61,13 @@ bool IsBatchJob(const CommandLineJob& job) {
          job.kind == JobKind::MissingExtension || job.kind == JobKind::Statistics;
 }
 
-std::vector<std::string> HelpScreenLines() {
+std::vector<std::string> HelpScreenLines(int language) {
   const std::string id = ProgramId;
   const std::string exe = std::string("w") + ProgramFileName;
   const std::string example = "Example: " + exe + " test." + DataFileExt;
+  // The lines of the design and statistics jobs follow the configured language; the lines of the
+  // original switches stay as they always read.
+  const bool german = TextLanguage(language) == LanguageGerman;
   return {
       id + " Command Line Mode",
       "",
@@ -79,12 +83,24 @@ std::vector<std::string> HelpScreenLines() {
       "",
       "/PDF:j   -> PDF file (printout, drawing j)",
       "",
+      german ? "/D       -> Auslegung: RG4-Datei + TXT-Datei"
+             : "/D       -> Design: RG4 file + TXT file",
+      german ? "            Exitcode 3: Auslegung verletzt Grenzwerte"
+             : "            exit code 3: the design still breaks a limit",
+      "",
+      german ? "/STAT[:N[:S]] -> Toleranzstatistik, TXT-Datei"
+             : "/STAT[:N[:S]] -> Tolerance statistics, TXT file",
+      german ? "            N: Stichproben (100000), S: Startwert (4711)"
+             : "            N: samples (100000), S: seed (4711)",
+      "",
       "/?       -> Help",
       "",
       "",
       example + "             ->  GUI",
       example + " /I /NOGUI   ->  test.txt",
       example + " /CAD1:1     ->  test.dxf",
+      example + " /D          ->  test_design.rg4, .txt",
+      example + " /STAT       ->  test_stat.txt",
       "Example: " + exe + " test.edi /E /NOGUI   ->  test.edi",
   };
 }

@@ -36,8 +36,10 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args);
 // but it runs in the interface program (without a window).
 bool IsBatchJob(const CommandLineJob& job);
 
-// The 21 lines of the command-line help screen.
-std::vector<std::string> HelpScreenLines();
+// The lines of the command-line help screen, at most 65 characters each: the original switches,
+// then the design and statistics jobs in German or English by the language setting
+// (TextLanguage).
+std::vector<std::string> HelpScreenLines(int language);
 
 // The error text for a file name without extension (OEM text).
 std::string MissingExtensionText();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config/languages.h"
+
 namespace rg4 {
 namespace {
 
@@ -54,13 +56,66 @@ TEST(ClassifyCommandLine, StatisticsKeepsWhatFollowsTheSwitch) {
   EXPECT_TRUE(IsBatchJob(ClassifyCommandLine({"a.rg4", "/STAT", "/NOGUI"})));
 }
 
-TEST(HelpScreen, Has21LinesOfAtMost65Characters) {
-  const auto lines = HelpScreenLines();
-  ASSERT_EQ(lines.size(), 21u);
-  for (const auto& line : lines) EXPECT_LE(line.size(), 65u) << line;
-  EXPECT_EQ(lines[0], "RG4 Command Line Mode");
-  EXPECT_EQ(lines[2], "wrg4 Filename [/I] [/CADi:j] [/NOGUI]");
-  EXPECT_EQ(lines[19], "Example: wrg4 test.rg4 /CAD1:1     ->  test.dxf");
+// The original 21 lines stay as they read, in their order; the design and statistics jobs are
+// added in the configured language.
+TEST(HelpScreen, KeepsTheOriginalLinesAndAddsTheDesignAndStatisticsJobs) {
+  const std::vector<std::string> original = {
+      "RG4 Command Line Mode",
+      "",
+      "wrg4 Filename [/I] [/CADi:j] [/NOGUI]",
+      "",
+      "/I       -> TXT file",
+      "",
+      "/CADi:j  -> CAD File",
+      "            i: 1=DXF, 2=IGS, 5=TXT",
+      "            j: index (1,2,3, ..)",
+      "",
+      "/NOGOUI  -> No GUI, exit on fatal error",
+      "",
+      "/PDF:j   -> PDF file (printout, drawing j)",
+      "",
+      "/?       -> Help",
+      "",
+      "",
+      "Example: wrg4 test.rg4             ->  GUI",
+      "Example: wrg4 test.rg4 /I /NOGUI   ->  test.txt",
+      "Example: wrg4 test.rg4 /CAD1:1     ->  test.dxf",
+      "Example: wrg4 test.edi /E /NOGUI   ->  test.edi",
+  };
+  struct Case {
+    int language;
+    std::vector<std::string> added;  // the lines after "/PDF:j" and its empty line
+  };
+  const Case cases[] = {
+      {LanguageGerman,
+       {"/D       -> Auslegung: RG4-Datei + TXT-Datei",
+        "            Exitcode 3: Auslegung verletzt Grenzwerte", "",
+        "/STAT[:N[:S]] -> Toleranzstatistik, TXT-Datei",
+        "            N: Stichproben (100000), S: Startwert (4711)", ""}},
+      {LanguageEnglish,
+       {"/D       -> Design: RG4 file + TXT file",
+        "            exit code 3: the design still breaks a limit", "",
+        "/STAT[:N[:S]] -> Tolerance statistics, TXT file",
+        "            N: samples (100000), S: seed (4711)", ""}},
+  };
+  const std::vector<std::string> addedExamples = {
+      "Example: wrg4 test.rg4 /D          ->  test_design.rg4, .txt",
+      "Example: wrg4 test.rg4 /STAT       ->  test_stat.txt",
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    std::vector<std::string> expected(original.begin(), original.begin() + 14);
+    expected.insert(expected.end(), c.added.begin(), c.added.end());
+    expected.insert(expected.end(), original.begin() + 14, original.begin() + 20);
+    expected.insert(expected.end(), addedExamples.begin(), addedExamples.end());
+    expected.push_back(original.back());
+    const auto lines = HelpScreenLines(c.language);
+    EXPECT_EQ(lines, expected);
+    for (const auto& line : lines) EXPECT_LE(line.size(), 65u) << line;
+  }
+  // Every other language follows the one language rule: English.
+  EXPECT_EQ(HelpScreenLines(LanguageFrench), HelpScreenLines(LanguageEnglish));
+  EXPECT_EQ(HelpScreenLines(0), HelpScreenLines(LanguageGerman));
 }
 
 TEST(HelpScreen, MissingExtensionTextIsOem) {
