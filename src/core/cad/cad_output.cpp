@@ -1,5 +1,6 @@
 #include <ctime>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "core/base/identity.h"
@@ -61,14 +62,18 @@ std::string ChooseOutputFile(CadTarget t) {
   return shell.Cancelled ? std::string() : path;
 }
 
-void Save(const std::string& path, std::string_view bytes) {
-  const int code = SaveFileAtomically(path, bytes);
+void Save(const std::string& path, std::span<const std::string_view> parts) {
+  const int code = SaveFileAtomically(path, parts);
   if (code == IoOk) return;
   // The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
   ReportPathError(
       "Datei ", path,
       code == IoWriteProtected ? " ist schreibgesch\x81tzt !" : " kann nicht geschrieben werden !");
   Shell().Cancelled = true;
+}
+
+void Save(const std::string& path, std::string_view bytes) {
+  Save(path, std::span<const std::string_view>(&bytes, 1));
 }
 
 // Starts the plot program; false when there is none.
@@ -231,7 +236,10 @@ void EndCadOutput() {
         c.plotProgramMissing = !StartPlot(c.plotCommandLine, c.fileName);
       break;
     case CadTarget::Iges:
-      if (s.iges) Save(c.fileName, s.iges->Finish());
+      if (s.iges) {
+        std::string terminate;
+        Save(c.fileName, s.iges->Parts(terminate));
+      }
       break;
     case CadTarget::Screen:
       gw::ClearViewPort();

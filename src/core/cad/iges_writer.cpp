@@ -25,36 +25,38 @@ double Finite(double v) {
 }
 
 // A line end inside a text would end the 80-column line.
+void ToOneLine(char* first, char* last) {
+  std::replace_if(
+      first, last, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
 std::string OneLine(std::string_view t) {
   std::string s(t);
-  for (char& c : s)
-    if (c == '\r' || c == '\n') c = ' ';
+  ToOneLine(s.data(), s.data() + s.size());
   return s;
 }
 
-// Breaks a parameter chunk at commas into lines of at most 64 characters: the last comma
-// before column 64 ends a line; without one the line is cut at 64. A string is only cut at 64:
-// readers join the 64 columns of its lines, so a shorter line would add blanks to the text.
-std::vector<std::string_view> BreakAtCommas(std::string_view t, bool hollerith) {
-  std::vector<std::string_view> lines;
-  while (!t.empty()) {
-    std::size_t k = t.size();
-    if (kParameterWidth < t.size() && hollerith) {
-      k = kParameterWidth;
-    } else if (kParameterWidth < t.size()) {
-      k = kParameterWidth;
-      for (std::size_t pos = kParameterWidth - 1; pos >= 1; --pos) {
-        if (t[pos - 1] == ',') {
-          k = pos;
-          break;
-        }
-      }
-    }
-    lines.push_back(t.substr(0, k));
-    t.remove_prefix(k);
-  }
-  return lines;
+// The length of the next parameter line of t, at most 64 characters: the last comma before
+// column 64 ends it; without one it is cut at 64. A string is only cut at 64: readers join the
+// 64 columns of its lines, so a shorter line would add blanks to the text.
+std::size_t NextLineLength(std::string_view t, bool hollerith) {
+  if (t.size() <= kParameterWidth) return t.size();
+  if (hollerith) return kParameterWidth;
+  const std::size_t comma = t.rfind(',', kParameterWidth - 2);
+  return comma == std::string_view::npos ? kParameterWidth : comma + 1;
 }
+
+// The decimal text of an integer, kept on the stack.
+class IntText {
+ public:
+  explicit IntText(long long n)
+      : size_(std::to_chars(digits_, digits_ + sizeof digits_, n).ptr - digits_) {}
+  std::string_view view() const { return {digits_, static_cast<std::size_t>(size_)}; }
+
+ private:
+  char digits_[24];
+  std::ptrdiff_t size_;
+};
 
 }  // namespace
 
@@ -66,10 +68,31 @@ std::string IgesWriter::FormatLine(std::string_view text, std::string_view point
   return line;
 }
 
-// Appends the 80-column line and its CR LF without building it apart first: a drawing writes
+// Appends the 80-column line and its CR LF, in place into a line of blanks: a drawing writes
 // thousands of them.
 void IgesWriter::AppendLine(std::string& out, std::string_view text, std::string_view pointer,
                             char letter, int number) {
+  if (text.size() + pointer.size() > 72 || number < 0 || number > 9999999) {
+    AppendOverlongLine(out, text, pointer, letter, number);
+    return;
+  }
+  const std::size_t at = out.size();
+  out.append(80, ' ');
+  out += kEol;
+  char* line = out.data() + at;
+  std::memcpy(line, text.data(), text.size());
+  std::memcpy(line + 72 - pointer.size(), pointer.data(), pointer.size());
+  line[72] = letter;
+  // The sequence number in seven digits with leading zeros, written from the right.
+  for (int i = 79; i >= 73; --i) {
+    line[i] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  }
+}
+
+// A line whose fields do not fit is not cut: it grows beyond 80 columns, so nothing is lost.
+void IgesWriter::AppendOverlongLine(std::string& out, std::string_view text,
+                                    std::string_view pointer, char letter, int number) {
   out += text;
   const std::size_t used = text.size() + pointer.size() + 8;
   if (used < 80) out.append(80 - used, ' ');
@@ -84,11 +107,44 @@ void IgesWriter::AppendLine(std::string& out, std::string_view text, std::string
 }
 
 std::string IgesWriter::Num(double v) {
-  return CommaToPoint(TrimBlanks(FormatNumberDecimals(Finite(v), 3)));
+  std::string text;
+  AppendDecimalsWithPoint(text, Finite(v), 3);
+  return text;
 }
 
 std::string IgesWriter::Num6(double v) {
-  return CommaToPoint(TrimBlanks(FormatNumberDecimals(Finite(v), 6)));
+  std::string text;
+  AppendDecimalsWithPoint(text, Finite(v), 6);
+  return text;
+}
+
+void IgesWriter::BeginParameters(std::string_view text) {
+  params_.clear();
+  pieces_.clear();
+  pieces_.push_back({});
+  params_ += text;
+}
+
+void IgesWriter::NextPiece(bool hollerith) {
+  pieces_.push_back({params_.size(), hollerith});
+}
+
+void IgesWriter::PutInt(long long n) {
+  params_ += IntText(n).view();
+}
+
+void IgesWriter::PutNum(double v) {
+  AppendDecimalsWithPoint(params_, Finite(v), 3);
+}
+
+void IgesWriter::PutNum6(double v) {
+  AppendDecimalsWithPoint(params_, Finite(v), 6);
+}
+
+void IgesWriter::PutHollerith(std::string_view t) {
+  PutInt(static_cast<long long>(t.size()));
+  params_ += 'H';
+  params_ += t;
 }
 
 std::string IgesWriter::Hollerith(std::string_view t) {
@@ -148,28 +204,28 @@ void IgesWriter::Directory(const std::array<std::string_view, 9>& fields) {
   AppendLine(directory_, std::string_view(text, sizeof text), fields[8], 'D', ++d_);
 }
 
-void IgesWriter::Entity(int type, const std::vector<Chunk>& chunks, std::string_view matrix,
-                        std::string_view form, std::string_view label, bool memberOfBlock,
-                        const char* status) {
+void IgesWriter::Entity(int type, std::string_view matrix, std::string_view form,
+                        std::string_view label, bool memberOfBlock, const char* status) {
   int pLines = 0;
   dePointer_ += 2;
   // Every member is listed, however many: an entity left out of its definition is dependent
   // and referenced by nothing, and readers place it at the block's own coordinates or drop it.
   if (inSubfigure_ && memberOfBlock) members_.push_back(dePointer_);
-  const std::string pointer = std::to_string(dePointer_);
-  for (const Chunk& chunk : chunks) {
-    for (std::string_view piece : BreakAtCommas(chunk.text, chunk.hollerith)) {
-      AppendLine(parameters_, piece, pointer, 'P', ++p_);
+  const IntText pointer(dePointer_);
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const std::size_t end = i + 1 < pieces_.size() ? pieces_[i + 1].start : params_.size();
+    std::string_view t(params_.data() + pieces_[i].start, end - pieces_[i].start);
+    while (!t.empty()) {
+      const std::size_t k = NextLineLength(t, pieces_[i].hollerith);
+      AppendLine(parameters_, t.substr(0, k), pointer.view(), 'P', ++p_);
       ++pLines;
+      t.remove_prefix(k);
     }
   }
-  const std::string t = std::to_string(type);
-  const std::string c = std::to_string(colour_);
-  const std::string st = status ? status : (inSubfigure_ ? "00010000" : "00000000");
-  const std::string p = std::to_string(pPointer_), font = std::to_string(lineFont_),
-                    lines = std::to_string(pLines);
-  Directory({t, p, "1", font, c, "", matrix, "", st});
-  Directory({t, kLineWeight, c, lines, form, "", "", label, ""});
+  const IntText t(type), c(colour_), p(pPointer_), font(lineFont_), lines(pLines);
+  const std::string_view st = status ? status : (inSubfigure_ ? "00010000" : "00000000");
+  Directory({t.view(), p.view(), "1", font.view(), c.view(), "", matrix, "", st});
+  Directory({t.view(), kLineWeight, c.view(), lines.view(), form, "", "", label, ""});
   pPointer_ += pLines;
 }
 
@@ -177,9 +233,22 @@ void IgesWriter::Entity(int type, const std::vector<Chunk>& chunks, std::string_
 // and readers reject it; it is left out.
 void IgesWriter::Line(double x1, double y1, double x2, double y2) {
   Record({Primitive::Kind::Line, {x1, y1, x2, y2}});
-  const std::string sx = Num(x1), sy = Num(y1), ex = Num(x2), ey = Num(y2);
-  if (sx == ex && sy == ey) return;
-  Entity(110, {"110," + sx + "," + sy + ",0.0," + ex + "," + ey + ",0.0;"}, "", "", "");
+  BeginParameters("110,");
+  const std::size_t start = params_.size();
+  PutNum(x1);
+  Put(",");
+  PutNum(y1);
+  const std::size_t startEnd = params_.size();
+  Put(",0.0,");
+  const std::size_t end = params_.size();
+  PutNum(x2);
+  Put(",");
+  PutNum(y2);
+  // "x,y" texts are equal exactly when both numbers are: numbers hold no comma.
+  const std::string_view all(params_);
+  if (all.substr(start, startEnd - start) == all.substr(end)) return;
+  Put(",0.0;");
+  Entity(110, "", "", "");
 }
 
 // Arcs and circles whose radius is zero at the written resolution are left out like short lines.
@@ -192,20 +261,27 @@ void IgesWriter::Arc(double x, double y, double r, double startAngle, double end
   if (Degenerate(r)) return;
   const double a1 = DegToRad(Finite(startAngle));
   const double a2 = DegToRad(Finite(endAngle));
-  Entity(100,
-         {"100,0.0," + Num(x) + "," + Num(y) + "," + Num(x + r * std::cos(a1)) + "," +
-          Num(y + r * std::sin(a1)) + "," + Num(x + r * std::cos(a2)) + "," +
-          Num(y + r * std::sin(a2)) + ";"},
-         "0", "", "");
+  BeginParameters("100,0.0,");
+  for (const double v : {x, y, x + r * std::cos(a1), y + r * std::sin(a1), x + r * std::cos(a2)}) {
+    PutNum(v);
+    Put(",");
+  }
+  PutNum(y + r * std::sin(a2));
+  Put(";");
+  Entity(100, "0", "", "");
 }
 
 void IgesWriter::Circle(double x, double y, double r) {
   Record({Primitive::Kind::Circle, {x, y, r}});
   if (Degenerate(r)) return;
-  const std::string px = Num(x + r), py = Num(y);
-  Entity(100,
-         {"100,0.0," + Num(x) + "," + Num(y) + "," + px + "," + py + "," + px + "," + py + ";"},
-         "0", "", "");
+  BeginParameters("100,0.0,");
+  for (const double v : {x, y, x + r, y, x + r}) {
+    PutNum(v);
+    Put(",");
+  }
+  PutNum(y);
+  Put(";");
+  Entity(100, "0", "", "");
 }
 
 // The corners come in the order of a DXF solid, where the third and fourth corner are swapped
@@ -213,24 +289,40 @@ void IgesWriter::Circle(double x, double y, double r) {
 void IgesWriter::Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
   Record({Primitive::Kind::Solid, {x1, y1, x2, y2, x3, y3, x4, y4}});
-  Entity(
-      106,
-      {"106,1,5,0.0," + Num(x1) + "," + Num(y1) + ",", Num(x2) + "," + Num(y2) + ",",
-       Num(x4) + "," + Num(y4) + ",", Num(x3) + "," + Num(y3) + ",", Num(x1) + "," + Num(y1) + ";"},
-      "0", "11", "");
+  BeginParameters("106,1,5,0.0,");
+  const double corners[5][2] = {{x1, y1}, {x2, y2}, {x4, y4}, {x3, y3}, {x1, y1}};
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) NextPiece();  // one corner a line
+    PutNum(corners[i][0]);
+    Put(",");
+    PutNum(corners[i][1]);
+    Put(i < 4 ? "," : ";");
+  }
+  Entity(106, "0", "11", "");
 }
 
 void IgesWriter::Note(double x, double y, std::string_view text, double height, double widthFactor,
                       double rotation) {
   Record({Primitive::Kind::Note, {x, y, height, widthFactor, rotation}, std::string(text)});
-  const std::string t = OneLine(text);
-  const auto n = static_cast<double>(t.size());
-  Entity(212,
-         {"212,1," + std::to_string(t.size()) + "," + Num(height * widthFactor * n) + "," +
-              Num(height) + ",1,," + Num6(DegToRad(Finite(rotation))) + ",0,0," + Num(x) + "," +
-              Num(y) + ",0.0,",
-          Chunk(Hollerith(t) + ";", true)},
-         "0", "", "");
+  const auto n = static_cast<long long>(text.size());
+  BeginParameters("212,1,");
+  PutInt(n);
+  Put(",");
+  PutNum(height * widthFactor * static_cast<double>(n));
+  Put(",");
+  PutNum(height);
+  Put(",1,,");
+  PutNum6(DegToRad(Finite(rotation)));
+  Put(",0,0,");
+  PutNum(x);
+  Put(",");
+  PutNum(y);
+  Put(",0.0,");
+  NextPiece(true);
+  PutHollerith(text);
+  ToOneLine(params_.data() + params_.size() - text.size(), params_.data() + params_.size());
+  Put(";");
+  Entity(212, "0", "", "");
 }
 
 void IgesWriter::BeginBlock(std::string_view name) {
@@ -254,18 +346,23 @@ void IgesWriter::EndBlock() {
 int IgesWriter::Definition(const std::string& name) {
   inSubfigure_ = false;
   const int de = dePointer_ + 2;
-  std::vector<Chunk> chunks{"308," + std::to_string(depth_) + "," + Hollerith(name) + "," +
-                            std::to_string(members_.size()) + ","};
-  for (std::size_t i = 0; i < members_.size(); i += 12) {
-    std::string chunk;
-    for (std::size_t j = i; j < members_.size() && j < i + 12; ++j)
-      chunk += std::to_string(members_[j]) + ",";
-    chunks.push_back(std::move(chunk));
+  BeginParameters("308,");
+  PutInt(depth_);
+  Put(",");
+  PutHollerith(name);
+  Put(",");
+  PutInt(static_cast<long long>(members_.size()));
+  Put(",");
+  // Twelve members a line.
+  for (std::size_t i = 0; i < members_.size(); ++i) {
+    if (i % 12 == 0) NextPiece();
+    PutInt(members_[i]);
+    Put(",");
   }
   // The last "," of the parameters becomes the closing ";" (the count when there are no
   // members).
-  chunks.back().text.back() = ';';
-  Entity(308, chunks, "", "", name);
+  params_.back() = ';';
+  Entity(308, "", "", name);
   members_.clear();
   return de;
 }
@@ -302,20 +399,44 @@ void IgesWriter::Insert(double x, double y, double angle, double scaleX, double 
   // A definition that holds an instance is nested one level deeper than the one it holds.
   if (inSubfigure_ && depth + 1 > depth_) depth_ = depth + 1;
   if (angle == 0) {
-    Entity(
-        408,
-        {"408," + std::to_string(de) + "," + Num(x) + "," + Num(y) + ",0.0," + Scale(scale) + ";"},
-        "", "", "");
+    BeginParameters("408,");
+    PutInt(de);
+    Put(",");
+    PutNum(x);
+    Put(",");
+    PutNum(y);
+    Put(",0.0,");
+    Put(Scale(scale));
+    Put(";");
+    Entity(408, "", "", "");
     return;
   }
   const double a = DegToRad(angle);
-  const std::string c = Num6(std::cos(a)), s = Num6(std::sin(a)), ms = Num6(-std::sin(a));
-  Entity(124,
-         {"124," + c + "," + ms + ",0.0," + Num(x) + ",", s + "," + c + ",0.0," + Num(y) + ",",
-          "0.0,0.0,1.0,0.0;"},
-         "", "0", "", false, "00010000");
-  const std::string matrix = std::to_string(dePointer_);
-  Entity(408, {"408," + std::to_string(de) + ",0.0,0.0,0.0," + Scale(scale) + ";"}, matrix, "", "");
+  const double cosine = std::cos(a), sine = std::sin(a);
+  BeginParameters("124,");
+  PutNum6(cosine);
+  Put(",");
+  PutNum6(-sine);
+  Put(",0.0,");
+  PutNum(x);
+  Put(",");
+  NextPiece();
+  PutNum6(sine);
+  Put(",");
+  PutNum6(cosine);
+  Put(",0.0,");
+  PutNum(y);
+  Put(",");
+  NextPiece();
+  Put("0.0,0.0,1.0,0.0;");
+  Entity(124, "", "0", "", false, "00010000");
+  const IntText matrix(dePointer_);
+  BeginParameters("408,");
+  PutInt(de);
+  Put(",0.0,0.0,0.0,");
+  Put(Scale(scale));
+  Put(";");
+  Entity(408, matrix.view(), "", "");
 }
 
 // The instance scale: "1.0" for full size, as the files always had; else with six decimals.
@@ -323,12 +444,23 @@ std::string IgesWriter::Scale(double v) {
   return v == 1 ? std::string("1.0") : Num6(v);
 }
 
-std::string IgesWriter::Finish() const {
-  std::string out = startGlobal_ + directory_ + parameters_;
-  out += FormatLine(
+std::array<std::string_view, 4> IgesWriter::Parts(std::string& terminate) const {
+  terminate.clear();
+  AppendLine(
+      terminate,
       "S" + ZeroPad(s_, 7) + "G" + ZeroPad(g_, 7) + "D" + ZeroPad(d_, 7) + "P" + ZeroPad(p_, 7), "",
       'T', 1);
-  out += kEol;
+  return {startGlobal_, directory_, parameters_, terminate};
+}
+
+std::string IgesWriter::Finish() const {
+  std::string terminate;
+  const auto parts = Parts(terminate);
+  std::string out;
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  out.reserve(size);
+  for (const std::string_view part : parts) out += part;
   return out;
 }
 

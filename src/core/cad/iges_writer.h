@@ -46,6 +46,9 @@ class IgesWriter {
 
   // The whole file: S, G, D and P sections and the Terminate line; lines end in CR LF.
   std::string Finish() const;
+  // The same file in its four parts, to be written one after the other; the Terminate line is
+  // built into terminate.
+  std::array<std::string_view, 4> Parts(std::string& terminate) const;
 
   // An 80-column line: text, blanks, pointer field ending in column 72, letter, 7-digit number.
   static std::string FormatLine(std::string_view text, std::string_view pointer, char letter,
@@ -82,17 +85,20 @@ class IgesWriter {
     int depth = 0;  // nesting of subfigure instances inside the definition
     std::vector<Primitive> content;
   };
-  // One piece of an entity's parameters; it starts a new line.
-  struct Chunk {
-    std::string text;
-    bool hollerith = false;  // a string: cut at column 64, never at its commas
-    Chunk(std::string t, bool h = false) : text(std::move(t)), hollerith(h) {}
-    Chunk(const char* t) : text(t) {}
-  };
-  // Writes one entity: its parameter chunks and its two directory lines.
-  void Entity(int type, const std::vector<Chunk>& chunks, std::string_view matrix,
-              std::string_view form, std::string_view label, bool memberOfBlock = true,
-              const char* status = nullptr);
+  // Starts the parameters of the next entity with their first piece; every further piece
+  // (NextPiece) starts a new line. A string piece is cut at column 64, never at its commas.
+  static void AppendOverlongLine(std::string& out, std::string_view text, std::string_view pointer,
+                                 char letter, int number);
+  void BeginParameters(std::string_view text);
+  void NextPiece(bool hollerith = false);
+  void Put(std::string_view text) { params_ += text; }
+  void PutInt(long long n);
+  void PutNum(double v);   // as Num
+  void PutNum6(double v);  // as Num6
+  void PutHollerith(std::string_view t);
+  // Writes one entity: the parameters built since BeginParameters and its two directory lines.
+  void Entity(int type, std::string_view matrix, std::string_view form, std::string_view label,
+              bool memberOfBlock = true, const char* status = nullptr);
   void Directory(const std::array<std::string_view, 9>& fields);
   static bool Degenerate(double radius);
   // Writes the 308 of the open definition with its members; its directory entry number.
@@ -102,6 +108,12 @@ class IgesWriter {
   int UnevenlyScaledDefinition(const Block& block, double sx, double sy);
   void EllipticArc(double x, double y, double r, double a1, double a2, double sx, double sy);
 
+  struct Piece {
+    std::size_t start = 0;
+    bool hollerith = false;
+  };
+  std::string params_;         // of the entity being written
+  std::vector<Piece> pieces_;  // where its lines start
   std::string startGlobal_;
   std::string directory_;
   std::string parameters_;

@@ -177,9 +177,14 @@ void AtomicFile::Abandon() {
 }
 
 int SaveFileAtomically(const std::string& path, std::string_view bytes) {
+  return SaveFileAtomically(path, std::span<const std::string_view>(&bytes, 1));
+}
+
+int SaveFileAtomically(const std::string& path, std::span<const std::string_view> parts) {
   AtomicFile file;
   if (const int err = file.Create(path)) return err;
-  if (const int err = file.Write(bytes)) return err;
+  for (const std::string_view part : parts)
+    if (const int err = file.Write(part)) return err;
   return file.Commit();
 }
 

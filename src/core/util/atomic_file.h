@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class AtomicFile {
 
 // Replaces path by bytes through an AtomicFile. Returns 0 or an I/O code.
 int SaveFileAtomically(const std::string& path, std::string_view bytes);
+// The same for a content given in parts, written one after the other: a writer that builds its
+// sections apart needs no joined copy of them.
+int SaveFileAtomically(const std::string& path, std::span<const std::string_view> parts);
 
 // While an instance lives, a commit leaves the sync of its folder entry to the end of the scope,
 // where each folder is synced once: a job that writes several files into one folder waits for

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/config/configuration.h"
@@ -49,10 +50,57 @@ bool IsHalfWay(double x, int d) {
   return fractionDigits == d + 1;
 }
 
+// The same text as ToChars for the common case, without its general (and slow) conversion:
+// |x| * 10^d, rounded to an integer, gives the digits. The product is off from the exact one by
+// at most half a unit in its last place (|x| * 10^d * 2^-53), so its rounding equals the exact
+// value's unless it lies that close to a half-way point; then, and for values too large for the
+// integer digits, nothing is written (0) and the caller takes the exact conversion.
+std::size_t QuickFixed(char* out, double x, int d) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr std::uint64_t kIntPow10[] = {1,
+                                                10,
+                                                100,
+                                                1000,
+                                                10000,
+                                                100000,
+                                                1000000,
+                                                10000000,
+                                                100000000,
+                                                1000000000,
+                                                10000000000,
+                                                100000000000,
+                                                1000000000000,
+                                                10000000000000,
+                                                100000000000000,
+                                                1000000000000000};
+  if (d < 0 || d > 15 || !std::isfinite(x)) return 0;
+  const double y = std::fabs(x) * kPow10[d];
+  if (!(y < 1e15)) return 0;
+  const double whole = std::floor(y);
+  const double fraction = y - whole;  // exact
+  if (std::fabs(fraction - 0.5) <= y * 1e-15) return 0;
+  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  const std::uint64_t unit = kIntPow10[d];
+  char* p = out;
+  if (std::signbit(x)) *p++ = '-';
+  p = std::to_chars(p, p + 24, n / unit).ptr;
+  if (d == 0) return static_cast<std::size_t>(p - out);
+  *p++ = '.';
+  // The decimals with their leading zeros: the remainder written behind a leading 1.
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, unit + n % unit).ptr;
+  const auto count = static_cast<std::size_t>(d);
+  std::memcpy(p, end - count, count);
+  return static_cast<std::size_t>(p - out) + count;
+}
+
 // The fixed-point text of x with d decimals. It is rounded from the exact binary value, and a
 // value exactly half-way goes away from zero (1234.5 -> 1235, 0.125 -> 0.13), as the fixed-point
 // output of the original platform did. std::to_chars never looks at the C locale.
 std::string FixedText(double x, int d) {
+  char quick[48];
+  if (const std::size_t n = QuickFixed(quick, x, d)) return std::string(quick, n);
   if (!IsHalfWay(x, d)) return ToChars(x, d);
   std::string text = ToChars(x, d + 1);  // exact; its last digit is the 5
   text.pop_back();
@@ -71,6 +119,14 @@ std::string FixedText(double x, int d) {
   // Every digit carried: 99.5 -> 100.
   text.insert(text.front() == '-' ? 1 : 0, 1, '1');
   return text;
+}
+
+// The decimals a caller's d becomes under the configured precision shift.
+int ShiftedDecimals(int d) {
+  const int shift = Config().Decimals;
+  if (shift != 3) d = std::clamp(d + shift - 3, 0, 10);
+  // Callers never ask for more; the bound keeps the buffer finite.
+  return std::clamp(d, 0, 60);
 }
 
 }  // namespace
@@ -106,10 +162,7 @@ DigitLayoutResult DigitLayout(double x, int p) {
 
 std::string FormatFixed(double x, int w, int d) {
   if (std::fabs(x) < 1e-8) x = 0;
-  const int shift = Config().Decimals;
-  if (shift != 3) d = std::clamp(d + shift - 3, 0, 10);
-  // Callers never ask for more; the bounds keep the buffer and the padding finite.
-  d = std::clamp(d, 0, 60);
+  d = ShiftedDecimals(d);
   w = std::clamp(w, 0, 400);
 
   // Only a value below 1e-8 counts as zero; a small negative value keeps its sign even where
@@ -119,6 +172,17 @@ std::string FormatFixed(double x, int w, int d) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   if (Config().DecimalSeparator == 2) std::replace(text.begin(), text.end(), '.', ',');
   return text;
+}
+
+void AppendDecimalsWithPoint(std::string& out, double x, int d) {
+  if (std::fabs(x) < 1e-8) x = 0;
+  d = ShiftedDecimals(d);
+  char quick[48];
+  if (const std::size_t n = QuickFixed(quick, x, d)) {
+    out.append(quick, n);
+    return;
+  }
+  out += FixedText(x, d);
 }
 
 std::string FormatNumberCoarse(double x, int reduction) {

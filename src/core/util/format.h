@@ -19,6 +19,9 @@ std::string FormatFixed(double x, int w, int d);
 std::string FormatNumber(double x);
 std::string FormatNumberCoarse(double x, int reduction);
 std::string FormatNumberDecimals(double x, int d);
+// Appends FormatNumberDecimals(x, d) as files need it: without the padding and with a point
+// whatever the configured separator. Builds no string of its own, for writers of many numbers.
+void AppendDecimalsWithPoint(std::string& out, double x, int d);
 std::string FormatNumberWide(double x);
 std::string FormatEngineering(double x);
 std::string FormatDeviation(double deviationMm);
