@@ -51,29 +51,14 @@ bool IsHalfWay(double x, int d) {
 }
 
 // The same text as ToChars for the common case, without its general (and slow) conversion:
-// |x| * 10^d, rounded to an integer, gives the digits. The product is off from the exact one by
-// at most half a unit in its last place (|x| * 10^d * 2^-53), so its rounding equals the exact
-// value's unless it lies that close to a half-way point; then, and for values too large for the
-// integer digits, nothing is written (0) and the caller takes the exact conversion.
+// |x| * 10^d rounded to an integer gives the digits. The product is the exact value rounded to
+// a double; rounding keeps the order, and below 2^52 every half-way point is a double, so the
+// product lies on the exact value's side of each half-way point or on it. Only a product on (or,
+// for safety, very near) a half-way point, and a value too large for the integer digits, write
+// nothing (0); the caller then takes the exact conversion.
 std::size_t QuickFixed(char* out, double x, int d) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  static constexpr std::uint64_t kIntPow10[] = {1,
-                                                10,
-                                                100,
-                                                1000,
-                                                10000,
-                                                100000,
-                                                1000000,
-                                                10000000,
-                                                100000000,
-                                                1000000000,
-                                                10000000000,
-                                                100000000000,
-                                                1000000000000,
-                                                10000000000000,
-                                                100000000000000,
-                                                1000000000000000};
   if (d < 0 || d > 15 || !std::isfinite(x)) return 0;
   const double y = std::fabs(x) * kPow10[d];
   if (!(y < 1e15)) return 0;
@@ -81,18 +66,29 @@ std::size_t QuickFixed(char* out, double x, int d) {
   const double fraction = y - whole;  // exact
   if (std::fabs(fraction - 0.5) <= y * 1e-15) return 0;
   const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  const std::uint64_t unit = kIntPow10[d];
+  char digits[24];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + 24, n).ptr - digits);
+  const auto decimals = static_cast<std::size_t>(d);
   char* p = out;
   if (std::signbit(x)) *p++ = '-';
-  p = std::to_chars(p, p + 24, n / unit).ptr;
-  if (d == 0) return static_cast<std::size_t>(p - out);
-  *p++ = '.';
-  // The decimals with their leading zeros: the remainder written behind a leading 1.
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, unit + n % unit).ptr;
-  const auto count = static_cast<std::size_t>(d);
-  std::memcpy(p, end - count, count);
-  return static_cast<std::size_t>(p - out) + count;
+  if (decimals == 0) {
+    std::memcpy(p, digits, length);
+    return static_cast<std::size_t>(p - out) + length;
+  }
+  if (length <= decimals) {
+    // Below 1: a zero, the point, the leading zeros of the decimals.
+    const std::size_t zeros = decimals - length;
+    *p++ = '0';
+    *p++ = '.';
+    std::memset(p, '0', zeros);
+    std::memcpy(p + zeros, digits, length);
+    return static_cast<std::size_t>(p - out) + decimals;
+  }
+  const std::size_t integer = length - decimals;
+  std::memcpy(p, digits, integer);
+  p[integer] = '.';
+  std::memcpy(p + integer + 1, digits + integer, decimals);
+  return static_cast<std::size_t>(p - out) + length + 1;
 }
 
 // The fixed-point text of x with d decimals. It is rounded from the exact binary value, and a

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -95,6 +97,57 @@ TEST(FormatFixed, Rounding) {
   for (const auto& c : cases) {
     EXPECT_EQ(FormatFixed(c.x, c.w, c.d), c.text) << c.x << " d=" << c.d;
   }
+}
+
+// The digits against the C library's exact conversion, which rounds the exact binary value
+// like FormatFixed and differs only on exact half-way values (covered above). The values near a
+// half-way point at the written decimals are the ones where scaling by 10^d would round wrongly.
+TEST(FormatFixed, DigitsEqualTheExactConversion) {
+  std::vector<double> values = {0.0005, 1.0005, 2.675, 1e-7, 123456789.0125, 9.9995, 0.9999996};
+  std::uint64_t state = 88172645463325252u;  // xorshift: the same values on every run
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::pow(10.0, static_cast<double>(next() % 16) - 6);
+    const double x = magnitude * static_cast<double>(next() % 1000000) / 1000000.0;
+    values.push_back(next() % 2 ? x : -x);
+    // A half-way point and its neighbouring doubles.
+    const double half = (static_cast<double>(next() % 100000000) + 0.5) / 1000;
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(std::nextafter(half, 1e9));
+    values.push_back(-std::nextafter(half, 1e9));
+  }
+  for (const int d : {0, 1, 3, 6, 10}) {
+    for (const double x : values) {
+      if (std::fabs(x) < 1e-8) continue;  // FormatFixed writes those as zero
+      // Exactly half-way: x * 10^d is exact (no rounding remainder) and ends in .5.
+      const double scale = std::pow(10.0, d), y = std::fabs(x) * scale;
+      if (std::fma(std::fabs(x), scale, -y) == 0 && y - std::floor(y) == 0.5) continue;
+      char expected[512];
+      std::snprintf(expected, sizeof expected, "%.*f", d, x);
+      Config().Decimals = 3;
+      ASSERT_EQ(FormatFixed(x, 0, d), expected) << x << " d=" << d;
+      std::string appended = "x";
+      AppendDecimalsWithPoint(appended, x, d);
+      ASSERT_EQ(appended, std::string("x") + expected) << x << " d=" << d;
+    }
+  }
+}
+
+// Files need points and no padding, whatever the settings say.
+TEST(FormatFixed, AppendedDecimalsHaveAPointAndTheShiftedPrecision) {
+  Config().DecimalSeparator = 2;
+  Config().Decimals = 5;
+  std::string text;
+  AppendDecimalsWithPoint(text, -2.5, 3);
+  text += ' ';
+  AppendDecimalsWithPoint(text, 5e-9, 1);
+  EXPECT_EQ(text, "-2.50000 0.000");
+  EXPECT_EQ(FormatNumberDecimals(-2.5, 3), "-2,50000");
 }
 
 TEST(FormatFixed, CommaSeparator) {
