@@ -201,7 +201,7 @@ void IgesWriter::Directory(const std::array<std::string_view, 9>& fields) {
     std::memset(text + 8 * i, ' ', 8 - v.size());
     std::memcpy(text + 8 * i + 8 - v.size(), v.data(), v.size());
   }
-  AppendLine(directory_, std::string_view(text, sizeof text), fields[8], 'D', ++d_);
+  AppendLine(directory_.Room(), std::string_view(text, sizeof text), fields[8], 'D', ++d_);
 }
 
 void IgesWriter::Entity(int type, std::string_view matrix, std::string_view form,
@@ -217,7 +217,7 @@ void IgesWriter::Entity(int type, std::string_view matrix, std::string_view form
     std::string_view t(params_.data() + pieces_[i].start, end - pieces_[i].start);
     while (!t.empty()) {
       const std::size_t k = NextLineLength(t, pieces_[i].hollerith);
-      AppendLine(parameters_, t.substr(0, k), pointer.view(), 'P', ++p_);
+      AppendLine(parameters_.Room(), t.substr(0, k), pointer.view(), 'P', ++p_);
       ++pLines;
       t.remove_prefix(k);
     }
@@ -444,13 +444,31 @@ std::string IgesWriter::Scale(double v) {
   return v == 1 ? std::string("1.0") : Num6(v);
 }
 
-std::array<std::string_view, 4> IgesWriter::Parts(std::string& terminate) const {
+std::string& IgesWriter::Section::Room() {
+  // Room for any line that is not overlong; such a line still fits, the block just grows.
+  constexpr std::size_t kBlockSize = 64 * 1024, kLineRoom = 128;
+  if (blocks_.empty() || blocks_.back().size() + kLineRoom > kBlockSize) {
+    blocks_.emplace_back();
+    blocks_.back().reserve(kBlockSize);
+  }
+  return blocks_.back();
+}
+
+void IgesWriter::Section::AddParts(std::vector<std::string_view>& parts) const {
+  for (const std::string& block : blocks_) parts.emplace_back(block);
+}
+
+std::vector<std::string_view> IgesWriter::Parts(std::string& terminate) const {
   terminate.clear();
   AppendLine(
       terminate,
       "S" + ZeroPad(s_, 7) + "G" + ZeroPad(g_, 7) + "D" + ZeroPad(d_, 7) + "P" + ZeroPad(p_, 7), "",
       'T', 1);
-  return {startGlobal_, directory_, parameters_, terminate};
+  std::vector<std::string_view> parts{startGlobal_};
+  directory_.AddParts(parts);
+  parameters_.AddParts(parts);
+  parts.emplace_back(terminate);
+  return parts;
 }
 
 std::string IgesWriter::Finish() const {

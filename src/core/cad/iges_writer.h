@@ -46,9 +46,9 @@ class IgesWriter {
 
   // The whole file: S, G, D and P sections and the Terminate line; lines end in CR LF.
   std::string Finish() const;
-  // The same file in its four parts, to be written one after the other; the Terminate line is
-  // built into terminate.
-  std::array<std::string_view, 4> Parts(std::string& terminate) const;
+  // The same file in parts, to be written one after the other; the Terminate line is built
+  // into terminate.
+  std::vector<std::string_view> Parts(std::string& terminate) const;
 
   // An 80-column line: text, blanks, pointer field ending in column 72, letter, 7-digit number.
   static std::string FormatLine(std::string_view text, std::string_view pointer, char letter,
@@ -115,8 +115,19 @@ class IgesWriter {
   std::string params_;         // of the entity being written
   std::vector<Piece> pieces_;  // where its lines start
   std::string startGlobal_;
-  std::string directory_;
-  std::string parameters_;
+  // The lines of a section in blocks of a fixed size: a large drawing fills new blocks instead of
+  // copying all it has written into an ever larger buffer.
+  class Section {
+   public:
+    // The block the next line goes into.
+    std::string& Room();
+    void AddParts(std::vector<std::string_view>& parts) const;
+
+   private:
+    std::vector<std::string> blocks_;
+  };
+  Section directory_;
+  Section parameters_;
   int s_ = 0, g_ = 0, d_ = 0, p_ = 0;
   int dePointer_ = -1;
   int pPointer_ = 1;
