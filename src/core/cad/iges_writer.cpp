@@ -60,14 +60,6 @@ class IntText {
 
 }  // namespace
 
-std::string IgesWriter::FormatLine(std::string_view text, std::string_view pointer, char letter,
-                                   int number) {
-  std::string line;
-  AppendLine(line, text, pointer, letter, number);
-  line.resize(line.size() - kEol.size());
-  return line;
-}
-
 // Appends the 80-column line and its CR LF, in place into a line of blanks: a drawing writes
 // thousands of them.
 void IgesWriter::AppendLine(std::string& out, std::string_view text, std::string_view pointer,
@@ -195,13 +187,17 @@ void IgesWriter::SetLayer(int layer) {
 }
 
 void IgesWriter::Directory(const std::array<std::string_view, 9>& fields) {
-  char text[64];
+  static constexpr char kBlanks[64 + 1] =
+      "                                                                ";
+  // A blank line first; the eight fields then go right-aligned into its columns.
+  std::string& out = directory_.Room();
+  const std::size_t at = out.size();
+  AppendLine(out, std::string_view(kBlanks, 64), fields[8], 'D', ++d_);
+  char* line = out.data() + at;
   for (std::size_t i = 0; i < 8; ++i) {
     const std::string_view v = fields[i].substr(0, 8);  // a longer value keeps its first 8
-    std::memset(text + 8 * i, ' ', 8 - v.size());
-    std::memcpy(text + 8 * i + 8 - v.size(), v.data(), v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) line[8 * i + 8 - v.size() + k] = v[k];
   }
-  AppendLine(directory_.Room(), std::string_view(text, sizeof text), fields[8], 'D', ++d_);
 }
 
 void IgesWriter::Entity(int type, std::string_view matrix, std::string_view form,

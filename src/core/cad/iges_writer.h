@@ -50,10 +50,8 @@ class IgesWriter {
   // into terminate.
   std::vector<std::string_view> Parts(std::string& terminate) const;
 
-  // An 80-column line: text, blanks, pointer field ending in column 72, letter, 7-digit number.
-  static std::string FormatLine(std::string_view text, std::string_view pointer, char letter,
-                                int number);
-  // The same line with its CR LF, appended to out.
+  // An 80-column line with its CR LF, appended to out: text, blanks, pointer field ending in
+  // column 72, letter, 7-digit number.
   static void AppendLine(std::string& out, std::string_view text, std::string_view pointer,
                          char letter, int number);
   // Coordinates: FormatNumberDecimals(v, 3) with a point.

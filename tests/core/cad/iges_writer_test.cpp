@@ -64,6 +64,27 @@ TEST(IgesWriterTest, EveryLineHasEightyColumnsLetterAndSequence) {
                                        std::string(40, ' ') + "T0000001");
 }
 
+// The sections are kept in blocks of 64 KB; a file of several blocks reads as one, with every
+// line whole and numbered on, and is written in parts that join to the same file.
+TEST(IgesWriterTest, ALargeFileRunsOnAcrossTheWritersBlocks) {
+  IgesWriter w = Started();
+  for (int i = 0; i < 3000; ++i) w.Line(i, 0, i, 1 + i % 7);
+  const std::string file = w.Finish();
+  std::map<char, int> counter;
+  for (const auto& line : Lines(file)) {
+    ASSERT_EQ(line.size(), 80u) << line;
+    ASSERT_EQ(line.substr(73), ZeroPad(++counter[line[72]], 7)) << line;
+  }
+  EXPECT_EQ(counter['D'], 6000);
+  EXPECT_EQ(counter['P'], 3000);
+  std::string terminate;
+  const auto parts = w.Parts(terminate);
+  EXPECT_GT(parts.size(), 6u);
+  std::string joined;
+  for (const std::string_view part : parts) joined += part;
+  EXPECT_EQ(joined, file);
+}
+
 TEST(IgesWriterTest, GlobalSectionNamesFileUnitsDateAndMaximum) {
   const auto g = Section(Started().Finish(), 'G');
   ASSERT_EQ(g.size(), 5u);
