@@ -64,8 +64,8 @@ void SyncFolderNow(const std::string& folder) {
 // The rename is only durable once the folder entry is on the disk too; failing here loses
 // nothing, so it is best effort.
 void SyncFolder(const std::string& target) {
-  std::string folder = FileFolder(target);
-  if (folder.empty()) folder = ".";
+  const std::string named = FileFolder(target);
+  const std::string folder = named.empty() ? std::string(".") : named;
   if (g_deferDepth == 0) {
     SyncFolderNow(folder);
     return;
