@@ -40,6 +40,13 @@ bool DrawOnList(int view) {
   return !rg4::Shell().Cancelled && !rg4::TheDisplayList().Empty();
 }
 
+// Our resolution, the case's file as the document title, the program as its creator.
+void DescribePdf(QPdfWriter& writer) {
+  writer.setResolution(kPdfDotsPerInch);
+  writer.setTitle(Q(rg4::Shell().CurrentFileName));
+  writer.setCreator(OemQ(rg4::ProgramTitle));
+}
+
 // Paints the drawing with layout and no border; the printer settings stay as they were.
 void PaintPictureIn(QPainter& painter, const rg4::PrintPage& page,
                     const rg4::PrintLayoutState& layout) {
@@ -63,9 +70,7 @@ QByteArray CasePdf(int view) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
-  writer.setResolution(kPdfDotsPerInch);
-  writer.setTitle(Q(rg4::Shell().CurrentFileName));
-  writer.setCreator(OemQ(rg4::ProgramTitle));
+  DescribePdf(writer);
   writer.setPageLayout(A4Layout(QPageLayout::Portrait));
 
   QPainter painter;
@@ -115,9 +120,7 @@ QByteArray PlotPdf(int view) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
-  writer.setResolution(kPdfDotsPerInch);
-  writer.setTitle(Q(rg4::Shell().CurrentFileName));
-  writer.setCreator(OemQ(rg4::ProgramTitle));
+  DescribePdf(writer);
   // The whole sheet: a plot has no page margins, so that it is centred on the paper.
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                    wide ? QPageLayout::Landscape : QPageLayout::Portrait,

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
-#include <QString>
-#include <QWindow>
-#include <ostream>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <deque>
 #include <functional>
+#include <ostream>
 
 #include "core/config/languages.h"
 #include "core/platform.h"
@@ -22,8 +24,12 @@
 
 // Readable failure messages for Qt values.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QColor& c, std::ostream* os) {
+  *os << c.name().toStdString();
+}
 QT_END_NAMESPACE
 
 // Helpers of the window tests: driving modal dialogs that exec() waits for, and the Qt platform
@@ -75,6 +81,14 @@ inline void Answer(QWidget* box, QMessageBox::StandardButton which) {
 template <class T>
 T* Child(QWidget* parent, const char* name) {
   return parent ? parent->findChild<T*>(name) : nullptr;
+}
+
+// The form's child of type T and name; a missing child fails the test (and gives null).
+template <class T = QWidget>
+T* Find(QWidget* form, const char* name) {
+  T* w = form->findChild<T*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
 }
 
 // Waits until the window system shows the widget's window (painting needs it).

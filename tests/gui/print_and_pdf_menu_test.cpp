@@ -27,16 +27,12 @@
 #include "gui/dialogs/TForm_printconf.h"
 #include "gui/main_window.h"
 #include "gui/picture_printing.h"
+#include "gui_test_support.h"
 
 namespace rg4gui {
 namespace {
 
-template <typename T = QWidget>
-T* Find(QWidget* form, const char* name) {
-  T* w = form->findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+using test::Find;
 
 // What a reader prints for the file (standard output and error); empty when it is missing.
 std::string Read(const std::string& tool, const std::string& path, const std::string& tail = "") {

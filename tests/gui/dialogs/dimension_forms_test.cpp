@@ -21,12 +21,7 @@
 namespace rg4gui {
 namespace {
 
-template <typename T = QWidget>
-T* Find(QWidget* form, const char* name) {
-  T* w = form->findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+using test::Find;
 
 QString Text(QWidget* form, const char* name) {
   return Find<QLineEdit>(form, name)->text();

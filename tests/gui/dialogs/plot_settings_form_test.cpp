@@ -23,12 +23,7 @@
 namespace rg4gui {
 namespace {
 
-template <typename T = QWidget>
-T* Find(QWidget* form, const char* name) {
-  T* w = form->findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+using test::Find;
 
 QString Line(QWidget* form) {
   return Find<QLabel>(form, "Label_commandline")->text();

@@ -27,12 +27,7 @@
 namespace rg4gui {
 namespace {
 
-template <typename T = QWidget>
-T* Find(QWidget* form, const char* name) {
-  T* w = form->findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
+using test::Find;
 
 void Click(QWidget* form, const char* name) {
   Find<QPushButton>(form, name)->click();
