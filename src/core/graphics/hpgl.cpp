@@ -59,7 +59,7 @@ class Interpreter {
       Points();
     } else if (a == 'S' && b == 'P') {
       const HpglParam p = Param();
-      s_.pen = (p.text.empty() && p.terminator == ';') ? 1 : ToInt(p.Value());
+      s_.pen = (p.empty && p.terminator == ';') ? 1 : ToInt(p.Value());
       Finish(p);
     } else if (a == 'C' && b == 'I') {
       const HpglParam p = Param();

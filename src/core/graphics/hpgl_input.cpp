@@ -15,10 +15,9 @@ bool Dropped(char c, bool coordinate) {
   return IsBlank(c) || (coordinate && (c == 'P' || c == 'A'));
 }
 
-}  // namespace
-
-double HpglParam::Value() const {
-  std::string_view t = text;
+// A parameter's text as a real within ±HpglParamLimit; an empty or unreadable text and a
+// non-finite value give 0.
+double ParamValue(std::string_view t) {
   if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   double v = 0;
   const auto result = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -26,6 +25,8 @@ double HpglParam::Value() const {
   // Far beyond any plotter, and small enough that scaled sizes and sums stay finite.
   return std::clamp(v, -HpglParamLimit, HpglParamLimit);
 }
+
+}  // namespace
 
 int HpglInput::NextToken() {
   while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
@@ -42,12 +43,14 @@ HpglParam HpglInput::ReadParam(bool coordinate) {
   HpglParam p;
   const std::string_view raw = bytes_.substr(begin, pos_ - begin);
   if (clean) {
-    p.text = raw;
+    p.empty = raw.empty();
+    p.value = ParamValue(raw);
   } else {
     scratch_.clear();
     for (char c : raw)
       if (!Dropped(c, coordinate)) scratch_ += c;
-    p.text = scratch_;
+    p.empty = scratch_.empty();
+    p.value = ParamValue(scratch_);
   }
   p.terminator = Next();
   return p;

@@ -10,14 +10,15 @@ namespace rg4 {
 inline constexpr int HpglEnd = -1;              // returned at the end of the input
 inline constexpr double HpglParamLimit = 1e12;  // parameters beyond are held at this size
 
-// One parameter: its text (blanks and line ends dropped) and the character that ended it.
+// One parameter, read when it is met: whether its text (blanks and line ends dropped) was empty,
+// its value and the character that ended it. It holds no view of the input, so a parameter stays
+// valid while the next one is read.
 struct HpglParam {
-  std::string_view text;
+  bool empty = true;
+  double value = 0;          // within ±HpglParamLimit; unreadable or non-finite text gives 0
   int terminator = HpglEnd;  // ',', ';' or HpglEnd
   bool EndsCommand() const { return terminator != ','; }
-  // The text as a real within ±HpglParamLimit; an empty or unreadable text and a non-finite
-  // value give 0.
-  double Value() const;
+  double Value() const { return value; }
 };
 
 class HpglInput {

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"8;12", "4;0;0;1;0"}},
         Case{"LowerCaseMnemonics", "sp1;pu0,0;pd40,0;", {"8;12", "4;0;0;1;0"}},
         Case{"LettersPAInsideCoordinatesAreDropped", "SP1;PU0,0;PD4P0,4A0;", {"8;12", "4;0;0;1;1"}},
+        // The y text outgrows the buffer that held the cleaned x text: x must still read 40.
+        Case{"XKeepsItsValueWhileALongerYIsCleaned",
+             "SP1;PU0,0;PD4 0,4 0.00000000000000000000;",
+             {"8;12", "4;0;0;1;1"}},
         Case{"EmptyCoordinateCountsZero", "SP1;PU40,40;PD,;", {"8;12", "4;1;1;0;0"}},
         Case{"DanglingXIsIgnored",
              "SP1;PU0,0;PD40,0,80;PD0,40;",
