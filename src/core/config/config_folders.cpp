@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
@@ -43,6 +46,29 @@ void AskTempFolder() {
   Config().TempDir = *answer;
 }
 
+// The configured folders are often one and the same (the start folder under several names):
+// each distinct folder is tested by writing to it once.
+class FolderWriteTests {
+ public:
+  bool Writable(const std::string& folder) {
+    struct stat st {};
+    if (::stat(Blank(folder) ? "." : folder.c_str(), &st) != 0) return FolderWritable(folder);
+    for (const Tested& t : tested_)
+      if (t.device == st.st_dev && t.inode == st.st_ino) return t.writable;
+    const bool writable = FolderWritable(folder);
+    tested_.push_back({st.st_dev, st.st_ino, writable});
+    return writable;
+  }
+
+ private:
+  struct Tested {
+    dev_t device;
+    ino_t inode;
+    bool writable;
+  };
+  std::vector<Tested> tested_;
+};
+
 }  // namespace
 
 void CheckFolders() {
@@ -57,16 +83,17 @@ void CheckFolders() {
   if (Blank(c.EdiDir)) c.EdiDir = StartFolder();
   if (Blank(c.DataDir)) c.DataDir = StartFolder();
 
-  if (!FolderWritable(c.CadDir)) ReportError("ung\x81ltiger CAD Ordner konfiguriert");
+  FolderWriteTests tests;
+  if (!tests.Writable(c.CadDir)) ReportError("ung\x81ltiger CAD Ordner konfiguriert");
   if (!FolderExists(c.DbfDir)) ReportError("ung\x81ltiger DBF Ordner konfiguriert");
   if (!FolderExists(c.PltDir)) ReportError("ung\x81ltiger PLT Ordner konfiguriert");
-  if (!FolderWritable(c.TempDir)) {
+  if (!tests.Writable(c.TempDir)) {
     ReportError("ung\x81ltiger Ordner f\x81r tempor\x84re Dateien konfiguriert");
     // Nobody could answer the question while the program runs without its window.
     if (Shell().Interactive) AskTempFolder();
   }
-  if (!FolderWritable(c.EdiDir)) ReportError("ung\x81ltiger EDI Ordner konfiguriert");
-  if (!FolderWritable(c.DataDir)) ReportError("ung\x81ltiger Data Ordner konfiguriert");
+  if (!tests.Writable(c.EdiDir)) ReportError("ung\x81ltiger EDI Ordner konfiguriert");
+  if (!tests.Writable(c.DataDir)) ReportError("ung\x81ltiger Data Ordner konfiguriert");
 }
 
 }  // namespace rg4

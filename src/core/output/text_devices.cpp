@@ -114,11 +114,7 @@ void Deliver() {
 }  // namespace
 
 std::string PrintoutFileName() {
-  const auto& s = TextOut();
-  // Without the file question the output goes to a work file first; the user gets the copy.
-  if (s.device == DeviceTabDataFile && !Config().TextDeviceDialog)
-    return Shell().CurrentFileName + ".txt";
-  return s.fileName;
+  return TextOut().fileName;
 }
 
 bool ProgramExists(const std::string& program) {
@@ -155,9 +151,11 @@ void CloseTextOutput() {
   }
   if (Shell().Cancelled) return;
   // The user's own file goes through the all-or-nothing writer; work files are written plainly.
-  const bool written =
-      s.userFile ? SaveOrReport(s.fileName, s.content) : WriteOrReport(s.fileName, s.content);
-  if (!written) return;
+  if (!s.deliveredOnly) {
+    const bool written =
+        s.userFile ? SaveOrReport(s.fileName, s.content) : WriteOrReport(s.fileName, s.content);
+    if (!written) return;
+  }
   Deliver();
 }
 

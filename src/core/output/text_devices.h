@@ -12,7 +12,7 @@ namespace rg4 {
 void CloseTextOutput();
 
 // The file the user gets from the output, named in the printout's header: for the data-file
-// tab device without the file question (the "/I" job) the copy named after the data file,
+// tab device without the file question (the "/I" job) the file named after the data file,
 // else the output file itself.
 std::string PrintoutFileName();
 

@@ -179,6 +179,7 @@ void OpenTextOutput(int device, const std::string& name) {
   for (int i = 0; i < DeviceLabelCount; ++i) TextLine(i + 1) = kDeviceLabels[i];
   if (device == DeviceLabelsOnly) return;
   s.userFile = false;
+  s.deliveredOnly = false;
 
   s.device = c.TextDevice;
   SetDialogHelp(1050);
@@ -220,6 +221,9 @@ void OpenTextOutput(int device, const std::string& name) {
         if (Shell().Cancelled) return;
         AskOverwrite(s.fileName);
         if (Shell().Cancelled) return;
+      } else if (s.device == DeviceTabDataFile) {
+        s.fileName = Shell().CurrentFileName + ".txt";
+        s.deliveredOnly = true;
       } else {
         s.fileName = WorkFilePath("$$$" + std::to_string(g_spreadsheetCounter + 1) + ".txt");
       }
@@ -254,7 +258,7 @@ void StartTextOutput() {
   s.content = s.device == DeviceTextPrinter ? s.preamble : std::string();
   s.htmlTableOpen = false;
   s.writingHeader = false;
-  if (Shell().Cancelled || s.userFile) return;
+  if (Shell().Cancelled || s.userFile || s.deliveredOnly) return;
   CreateOrReport(s.fileName);
 }
 

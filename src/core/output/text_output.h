@@ -46,6 +46,9 @@ struct TextOutputState {
   // The file was chosen by the user: it is replaced whole at close and never emptied before, so
   // a printout that fails or is cancelled leaves the old file as it was.
   bool userFile = false;
+  // Nothing is written at close but the copy the device delivers (the printout beside the data
+  // file without a file question): no work file is made for it.
+  bool deliveredOnly = false;
   bool pausePerPage = false;
   bool htmlTableOpen = false;
   std::string preamble;  // sent to the text printer before the first line

@@ -124,8 +124,10 @@ class DbfTable {
 
   // Index. IndexOn builds an index of expression, writes it to path (extension forced to
   // ".ndx") and activates it; SetIndexTo activates an existing index file; ReIndex rebuilds the
-  // active one. The index file is written again on Close() after changes.
+  // active one. The index file is written again on Close() after changes. IndexInMemory builds
+  // and activates an index without a file, for a lookup that needs no index afterwards.
   bool IndexOn(std::string_view expression, const std::string& path);
+  bool IndexInMemory(std::string_view expression);
   bool SetIndexTo(const std::string& path);
   bool ReIndex();
   void CloseIndex();
@@ -159,6 +161,8 @@ class DbfTable {
   void ClearError();
   bool RequireOpen();
   bool RequireWritable();
+  // Builds and activates an index; writes it to ndx unless ndx is empty.
+  bool BuildIndex(std::string_view expression, const std::string& ndx);
   bool Load(const std::string& path, const std::string& bytes, bool readOnly);
   // Reads the locked file again into memory (same structure required); the index follows.
   bool Reload(const DbfFileLock& lock);

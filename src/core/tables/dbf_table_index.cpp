@@ -39,16 +39,25 @@ std::string Folded(std::string_view t) {
 }  // namespace
 
 bool DbfTable::IndexOn(std::string_view expression, const std::string& path) {
+  return BuildIndex(expression, NdxPath(path));
+}
+
+bool DbfTable::IndexInMemory(std::string_view expression) {
+  return BuildIndex(expression, "");
+}
+
+bool DbfTable::BuildIndex(std::string_view expression, const std::string& ndx) {
   if (!RequireOpen() || !PostPending()) return false;
   DbfIndex built;
   if (std::string reason = built.Build(expression, header_.fields,
                                        {records_, header_.recordLength, header_.recordCount});
       !reason.empty())
     return Fail(DbfError::BadArgument, reason);
-  const std::string ndx = NdxPath(path);
-  if (std::string reason = ReplaceTableFile(ndx, WriteNdx(built.Contents()), false);
-      !reason.empty())
-    return Fail(DbfError::WriteFailed, "Indexdatei " + ndx + ": " + reason);
+  if (!ndx.empty()) {
+    if (std::string reason = ReplaceTableFile(ndx, WriteNdx(built.Contents()), false);
+        !reason.empty())
+      return Fail(DbfError::WriteFailed, "Indexdatei " + ndx + ": " + reason);
+  }
   index_ = std::move(built);
   indexActive_ = true;
   indexDirty_ = false;
@@ -118,6 +127,10 @@ std::string DbfTable::IndexExpression() const {
 
 bool DbfTable::WriteIndexFile() {
   if (!indexActive_) return Fail(DbfError::NoIndex, "kein Index aktiv");
+  if (indexPath_.empty()) {  // an index in memory has no file to keep up to date
+    indexDirty_ = false;
+    return true;
+  }
   if (std::string reason = ReplaceTableFile(indexPath_, WriteNdx(index_.Contents()), false);
       !reason.empty())
     return Fail(DbfError::WriteFailed, "Indexdatei " + indexPath_ + ": " + reason);

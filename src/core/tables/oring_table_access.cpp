@@ -85,7 +85,11 @@ bool DbfORingTables::FindInTable(int no) {
   if (!ValidTable(no) || no == MaterialTable) return false;
   DbfTable table;
   if (!OpenTableByName(table, TableName(no))) return false;
-  if (!IndexORingTable(table, no)) return false;
+  // The lookup needs no index file: nobody browses this table afterwards.
+  if (!table.IndexInMemory(ORingIndexExpression(table, no))) {
+    ReportTableFailure(table);
+    return false;
+  }
   const bool found = no == SizeTable ? table.FindNear(CurrentKey(no)) : table.Find(CurrentKey(no));
   if (!found || Shell().Cancelled) return false;
   TakeOverTableRow(no, table.RecordTexts());

@@ -107,6 +107,18 @@ TEST_F(CheckFoldersTest, WithoutAUserNothingIsShownOrAsked) {
   EXPECT_EQ(Config().TempDir, dir / "missing/");
 }
 
+TEST_F(CheckFoldersTest, OneFolderUnderSeveralNamesIsJudgedAloneAndAMissingOneStillReported) {
+  Shell().Interactive = true;
+  AllFoldersValid();
+  const std::string other = dir.MakeFolder("other");
+  Config().CadDir = dir / "start/../";  // the same folder as the others, spelt differently
+  Config().TempDir = other;
+  Config().EdiDir = dir / "missing/";
+  CheckFolders();
+  ASSERT_EQ(platform.Requests().size(), 1u);
+  EXPECT_EQ(platform.Requests()[0].text, "ung\xC3\xBCltiger EDI Ordner konfiguriert");
+}
+
 TEST_F(CheckFoldersTest, AFileIsNoFolder) {
   Shell().Interactive = true;
   AllFoldersValid();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -147,6 +148,24 @@ TEST_F(DbfIndexTest, IndexFollowsChangesAndIsWrittenOnClose) {
   std::vector<long> diskOrder;
   for (const NdxKey& k : onDisk.keys) diskOrder.push_back(k.recno);
   EXPECT_EQ(diskOrder, (std::vector<long>{3, 2, 5, 1, 4}));
+}
+
+TEST_F(DbfIndexTest, IndexInMemoryFollowsChangesAndWritesNoFile) {
+  ASSERT_TRUE(t_.IndexInMemory("D2")) << t_.LastError();
+  EXPECT_EQ(t_.IndexPath(), "");
+  EXPECT_EQ(Order(t_), (std::vector<long>{3, 1, 2, 5, 4}));
+  ASSERT_TRUE(t_.Find("2.62"));
+  EXPECT_EQ(t_.RecNo(), 2);
+  t_.Go(4);
+  t_.SetFC(2, "0.5");
+  ASSERT_TRUE(t_.Replace());
+  EXPECT_EQ(Order(t_), (std::vector<long>{4, 3, 1, 2, 5}));
+  EXPECT_TRUE(t_.WriteIndexFile());
+  t_.Close();
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"sample.dbf"});
 }
 
 TEST_F(DbfIndexTest, IndexFileLayout) {

@@ -54,7 +54,8 @@ TEST_F(ORingTableAccessTest, FindInCrossSectionTableTakesTheGrooveOver) {
   EXPECT_DOUBLE_EQ(s.h.nom, 1.30);
   EXPECT_DOUBLE_EQ(s.b4.nom, 2.60);
   EXPECT_DOUBLE_EQ(s.r1.nom, 0.30);
-  EXPECT_TRUE(std::filesystem::exists(WorkFilePath("oringcs.ndx")));
+  // The lookup's index lives in memory only: no work file is written for it.
+  EXPECT_FALSE(std::filesystem::exists(WorkFilePath("oringcs.ndx")));
   EXPECT_TRUE(p_.Requests().empty()) << "the lookup is silent";
 }
 
