@@ -58,6 +58,18 @@ timeout 20 "$wrg4" data/tiny.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
 [ -f tiny_design.rg4 ] && [ -f tiny_design.txt ] || fail "no passing design: files missing"
 grep -q "Fehler : " err.txt || fail "no passing design: violated limits missing: $(cat err.txt)"
 
+# A printout that may not be replaced: exit 1, and the previous case stays beside it.
+cp data/rod.rg4 data/kept.rg4
+printf 'old case\r\n' > kept_design.rg4
+printf 'old printout\r\n' > kept_design.txt
+chmod 444 kept_design.txt
+timeout 20 "$wrg4" data/kept.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 1 ] || fail "read-only printout: exit $code"
+[ "$(cat kept_design.rg4)" = "$(printf 'old case\r')" ] || fail "read-only printout: case replaced"
+[ "$(cat kept_design.txt)" = "$(printf 'old printout\r')" ] || fail "read-only printout replaced"
+grep -q "kept_design.txt" err.txt || fail "read-only printout not named: $(cat err.txt)"
+ls -a | grep -q "rg4part" && fail "read-only printout: part files left"
+
 # Fatal input and a file that does not load: exit 1, nothing written.
 set_line "$fixtures/outer_default.rg4" 12 0 > data/fatal.rg4
 timeout 20 "$wrg4" data/fatal.rg4 /D </dev/null >out.txt 2>err.txt; code=$?

@@ -12,6 +12,7 @@
 #include "core/seal/design.h"
 #include "core/seal/design_state.h"
 #include "core/util/atomic_file.h"
+#include "core/util/io_code.h"
 #include "core/util/oem.h"
 
 namespace rg4 {
@@ -29,8 +30,9 @@ bool IsError(const std::string& message) {
 }  // namespace
 
 int RunDesignJob(const std::string& name) {
-  // The case and its printout go into the same folder: one folder sync at the end for both.
-  const DeferredFolderSync folderSync;
+  // The case and its printout replace their files together once both are complete: one wait
+  // for the disk for both, and a printout that cannot be written leaves the old case too.
+  CommitTogether together;
   DesignState& s = Design();
   // The inputs pass through the design dialog's fields as if confirmed unchanged (series other
   // than ISO 3601-1 fix class A; numbers as the dialog shows them).
@@ -61,7 +63,14 @@ int RunDesignJob(const std::string& name) {
   CheckCalculation();
 
   Shell().CurrentFileName = name;
-  if (const int code = RunTextPrintoutJob(); code != 0) return code;
+  if (const int code = RunTextPrintoutJob(); code != 0) {
+    PrintLine("the data file " + file + " was not written either");
+    return code;
+  }
+  if (together.Finish() != IoOk) {
+    PrintLine("the file " + together.FailedTarget() + " was not written");
+    return 1;
+  }
   bool failed = false;
   for (std::size_t i = 1; i <= MessageCount(); ++i) {
     const std::string message = MessageText(i);

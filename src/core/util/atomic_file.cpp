@@ -49,11 +49,25 @@ int TakeOverAttributes(int fd, const std::string& target) {
   return ::fchmod(fd, 0666 & ~mask);
 }
 
-int g_deferDepth = 0;
-std::vector<std::string> g_deferredFolders;
+// A file readied inside a CommitTogether scope, waiting for its sync and rename.
+struct ReadiedFile {
+  int fd;
+  std::string temp;
+  std::string target;
+};
+
+int g_togetherDepth = 0;
+std::vector<ReadiedFile> g_readied;
 long long g_folderSyncs = 0;
 
-void SyncFolderNow(const std::string& folder) {
+std::string FolderOf(const std::string& target) {
+  const std::string named = FileFolder(target);
+  return named.empty() ? std::string(".") : named;
+}
+
+// The rename is only durable once the folder entry is on the disk too; failing here loses
+// nothing, so it is best effort.
+void SyncFolder(const std::string& folder) {
   ++g_folderSyncs;
   const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return;
@@ -61,18 +75,12 @@ void SyncFolderNow(const std::string& folder) {
   ::close(dfd);
 }
 
-// The rename is only durable once the folder entry is on the disk too; failing here loses
-// nothing, so it is best effort.
-void SyncFolder(const std::string& target) {
-  const std::string named = FileFolder(target);
-  const std::string folder = named.empty() ? std::string(".") : named;
-  if (g_deferDepth == 0) {
-    SyncFolderNow(folder);
-    return;
+void AbandonReadied(std::vector<ReadiedFile>& files) {
+  for (ReadiedFile& f : files) {
+    if (f.fd >= 0) ::close(f.fd);
+    ::unlink(f.temp.c_str());
   }
-  if (std::find(g_deferredFolders.begin(), g_deferredFolders.end(), folder) ==
-      g_deferredFolders.end())
-    g_deferredFolders.push_back(folder);
+  files.clear();
 }
 
 }  // namespace
@@ -81,15 +89,51 @@ AtomicFile::~AtomicFile() {
   Abandon();
 }
 
-DeferredFolderSync::DeferredFolderSync() {
-  ++g_deferDepth;
+CommitTogether::CommitTogether() : outermost_(g_togetherDepth++ == 0) {}
+
+CommitTogether::~CommitTogether() {
+  --g_togetherDepth;
+  if (outermost_) AbandonReadied(g_readied);
 }
 
-DeferredFolderSync::~DeferredFolderSync() {
-  if (--g_deferDepth > 0) return;
+int CommitTogether::Finish() {
+  failedTarget_.clear();
+  if (!outermost_) return IoOk;
+  std::vector<ReadiedFile> files;
+  files.swap(g_readied);
+  // Every write-back was started when its file was readied, so these syncs mostly wait for one
+  // and the same journal commit.
+  int err = 0;
+  for (ReadiedFile& f : files) {
+    if (err == 0 && ::fsync(f.fd) != 0) {
+      err = errno;
+      failedTarget_ = f.target;
+    }
+    if (::close(f.fd) != 0 && err == 0) {
+      err = errno;
+      failedTarget_ = f.target;
+    }
+    f.fd = -1;
+  }
+  if (err != 0) {
+    AbandonReadied(files);
+    return IoCodeFromErrno(err, true);
+  }
   std::vector<std::string> folders;
-  folders.swap(g_deferredFolders);
-  for (const std::string& folder : folders) SyncFolderNow(folder);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (::rename(files[i].temp.c_str(), files[i].target.c_str()) != 0) {
+      err = errno;
+      failedTarget_ = files[i].target;
+      std::vector<ReadiedFile> rest(files.begin() + static_cast<std::ptrdiff_t>(i), files.end());
+      AbandonReadied(rest);
+      break;
+    }
+    const std::string folder = FolderOf(files[i].target);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  for (const std::string& folder : folders) SyncFolder(folder);
+  return err == 0 ? IoOk : IoCodeFromErrno(err, true);
 }
 
 long long FolderSyncCount() {
@@ -151,6 +195,19 @@ int AtomicFile::Commit() {
     return error_;
   }
   int err = 0;
+  if (g_togetherDepth > 0) {
+    if (TakeOverAttributes(fd_, target_) != 0) {
+      err = errno;
+      Abandon();
+      return error_ = IoCodeFromErrno(err, true);
+    }
+    // Start the write-back now; the scope's Finish waits for it.
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    g_readied.push_back({fd_, temp_, target_});
+    fd_ = -1;
+    temp_.clear();
+    return IoOk;
+  }
   if (TakeOverAttributes(fd_, target_) != 0 || ::fsync(fd_) != 0) err = errno;
   if (::close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
@@ -161,7 +218,7 @@ int AtomicFile::Commit() {
     return error_ = IoCodeFromErrno(err, true);
   }
   temp_.clear();
-  SyncFolder(target_);
+  SyncFolder(FolderOf(target_));
   return IoOk;
 }
 

@@ -23,8 +23,9 @@ class AtomicFile {
   // Appends bytes. After the first failure every later call fails with the same code.
   int Write(std::string_view bytes);
   // Flushes, syncs and renames the content over the target, which keeps the replaced file's
-  // mode, owner and group where this user may set them. Returns 0 or an I/O code; on failure
-  // (including an earlier failed Write) the target is untouched.
+  // mode, owner and group where this user may set them (inside a CommitTogether scope: readies
+  // the file for the scope's Finish). Returns 0 or an I/O code; on failure (including an earlier
+  // failed Write) the target is untouched.
   int Commit();
   // Drops the temporary file; the target is untouched.
   void Abandon();
@@ -47,17 +48,27 @@ int SaveFileAtomically(const std::string& path, std::string_view bytes);
 // sections apart needs no joined copy of them.
 int SaveFileAtomically(const std::string& path, std::span<const std::string_view> parts);
 
-// While an instance lives, a commit leaves the sync of its folder entry to the end of the scope,
-// where each folder is synced once: a job that writes several files into one folder waits for
-// the disk once for the folder instead of once per file. Each file's content is still synced
-// before its rename, so every file stays all-or-nothing; a crash before the scope ends can only
-// lose the renames, leaving the previous files. Scopes nest; the outermost one syncs.
-class DeferredFolderSync {
+// While an instance lives, AtomicFile::Commit only readies a file: its content is complete and
+// on its way to the disk, and Commit returns 0. Finish() then syncs every readied file, renames
+// each over its target in the order they were readied and syncs each folder once, so a job that
+// writes several files waits for the disk about once instead of once per file and step. Nothing
+// is renamed unless every file synced; a file not renamed (no Finish, a failure) leaves its
+// target as it was. Scopes nest; the outermost one collects the files.
+class CommitTogether {
  public:
-  DeferredFolderSync();
-  ~DeferredFolderSync();
-  DeferredFolderSync(const DeferredFolderSync&) = delete;
-  DeferredFolderSync& operator=(const DeferredFolderSync&) = delete;
+  CommitTogether();
+  ~CommitTogether();  // files still readied are abandoned
+  CommitTogether(const CommitTogether&) = delete;
+  CommitTogether& operator=(const CommitTogether&) = delete;
+
+  // Returns 0 or the I/O code of the first failure; FailedTarget() then names its file. An inner
+  // scope's Finish leaves the files to the outer one and returns 0.
+  int Finish();
+  const std::string& FailedTarget() const { return failedTarget_; }
+
+ private:
+  bool outermost_;
+  std::string failedTarget_;
 };
 
 // How many folder syncs this process has done (for tests).

@@ -268,9 +268,10 @@ std::string PlusMinusText() {
 
 namespace {
 
-// Plain decimals ("-12.345") as table fields and data files hold them, read without the general
-// parser: a mantissa below 2^53 and at most 22 decimals are both exact doubles, so one division
-// rounds correctly and gives the same bits as from_chars. Anything else returns nullopt.
+// Plain decimals ("-12.345", "12,345") as table fields and data files hold them, read without
+// the general parser or a copy: a mantissa below 2^53 and at most 22 decimals are both exact
+// doubles, so one division rounds correctly and gives the same bits as from_chars. Anything else
+// returns nullopt.
 std::optional<double> ParsePlainDecimal(std::string_view t) {
   static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -283,7 +284,7 @@ std::optional<double> ParsePlainDecimal(std::string_view t) {
   bool point = false;
   bool digitBeforePoint = false;
   for (const char c : t) {
-    if (c == '.' && !point) {
+    if ((c == '.' || c == ',') && !point) {
       point = true;
       continue;
     }
@@ -304,16 +305,18 @@ std::optional<double> ParsePlainDecimal(std::string_view t) {
 }  // namespace
 
 double ParseReal(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
+  // A plain loop: table fields come right-aligned with many leading blanks.
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size()) return 0;
   // from_chars takes a minus sign but not a plus sign.
   if (text[i] == '+') {
     ++i;
     if (i < text.size() && text[i] == '-') return 0;
   }
+  if (const auto plain = ParsePlainDecimal(text.substr(i))) return *plain;
   std::string t(text.substr(i));
   if (const auto comma = t.find(','); comma != std::string::npos) t[comma] = '.';
-  if (const auto plain = ParsePlainDecimal(t)) return *plain;
   const char* first = t.data();
   const char* last = t.data() + t.size();
   double value = 0;

@@ -1,5 +1,6 @@
 #include "core/util/private_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/base/identity.h"
 
@@ -206,7 +208,7 @@ bool MakeFolder(const std::string& base) {
   return false;
 }
 
-bool IsOurFolderName(const std::string& name) {
+bool IsOurFolderName(std::string_view name) {
   const std::string prefix = NamePrefix();
   return name.size() == prefix.size() + kUniquePartLength && name.starts_with(prefix);
 }
@@ -235,15 +237,16 @@ void RemovePrivateFolder() {
 }
 
 int RemoveDeadPrivateFolders(const std::string& base) {
-  const int basefd = ::open(WithSlash(base).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (basefd < 0) return 0;
+  // The temporary folder may hold many entries: they are read by name only, without building a
+  // path for each.
+  DIR* listing = ::opendir(WithSlash(base).c_str());
+  if (listing == nullptr) return 0;
+  const int basefd = ::dirfd(listing);
   int removed = 0;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(WithSlash(base), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
     if (!IsOurFolderName(name)) continue;
-    const int fd = ::openat(basefd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(basefd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
     // Only this user's folders as the program makes them (mkdtemp's mode 0700); a running
@@ -252,11 +255,11 @@ int RemoveDeadPrivateFolders(const std::string& base) {
                       (st.st_mode & 07777) == 0700 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     if (dead) {
       RemoveEntries(fd, 0);
-      if (::unlinkat(basefd, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
+      if (::unlinkat(basefd, entry->d_name, AT_REMOVEDIR) == 0) ++removed;
     }
     ::close(fd);
   }
-  ::close(basefd);
+  ::closedir(listing);
   return removed;
 }
 

@@ -126,25 +126,52 @@ TEST_F(AtomicSave, RefusesWhatIsNoFile) {
   EXPECT_EQ(dir.Entries(), (std::set<std::string>{"rg4.cfg"}));
 }
 
-TEST_F(AtomicSave, DeferredFolderSyncSyncsEachFolderOnceAtTheEndOfTheOutermostScope) {
+TEST_F(AtomicSave, CommitTogetherReplacesAtFinishAndSyncsEachFolderOnce) {
   const std::string other = dir.MakeFolder("other");
+  dir.Write("rg4.cfg", OldContent);
   const long long before = FolderSyncCount();
   {
-    const DeferredFolderSync outer;
-    ASSERT_EQ(SaveFileAtomically(target, OldContent), IoOk);
+    CommitTogether outer;
+    ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
     {
-      const DeferredFolderSync inner;
+      CommitTogether inner;
       ASSERT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoOk);
-      ASSERT_EQ(SaveFileAtomically(other + "/case.txt", NewContent), IoOk);
+      ASSERT_EQ(SaveFileAtomically(other + "/case.txt", OldContent), IoOk);
+      EXPECT_EQ(inner.Finish(), IoOk);  // the outer scope still holds the files
     }
-    // Each file is complete and in place as soon as its save returns.
     EXPECT_EQ(ReadBytes(target), OldContent);
-    EXPECT_EQ(ReadBytes(other + "/case.txt"), NewContent);
-    EXPECT_EQ(FolderSyncCount(), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "case.txt"));
+    EXPECT_EQ(outer.Finish(), IoOk);
+    EXPECT_EQ(ReadBytes(target), NewContent);
+    EXPECT_EQ(ReadBytes(dir / "case.txt"), NewContent);
+    EXPECT_EQ(ReadBytes(other + "/case.txt"), OldContent);
+    EXPECT_EQ(FolderSyncCount(), before + 2);
   }
-  EXPECT_EQ(FolderSyncCount(), before + 2);
-  ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"rg4.cfg", "case.txt", "other"}));
+  ASSERT_EQ(SaveFileAtomically(target, OldContent), IoOk);  // outside a scope: at once
+  EXPECT_EQ(ReadBytes(target), OldContent);
   EXPECT_EQ(FolderSyncCount(), before + 3);
+}
+
+TEST_F(AtomicSave, CommitTogetherWithoutFinishOrWithAFailedRenameLeavesNoPartFiles) {
+  dir.Write("rg4.cfg", OldContent);
+  {
+    CommitTogether together;
+    ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
+    ASSERT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoOk);
+  }
+  EXPECT_EQ(ReadBytes(target), OldContent);
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"rg4.cfg"}));
+
+  CommitTogether together;
+  ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
+  ASSERT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoOk);
+  ASSERT_EQ(SaveFileAtomically(dir / "case.rg4", NewContent), IoOk);
+  dir.MakeFolder("case.txt");  // the second rename now fails
+  EXPECT_NE(together.Finish(), IoOk);
+  EXPECT_EQ(together.FailedTarget(), dir / "case.txt");
+  EXPECT_EQ(ReadBytes(target), NewContent);  // renamed before the failure
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"rg4.cfg", "case.txt"}));
 }
 
 }  // namespace

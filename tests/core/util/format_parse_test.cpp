@@ -20,8 +20,9 @@ struct RealCase {
 
 TEST(FormatParseReal, AcceptsCompleteDecimalReals) {
   const std::vector<RealCase> cases = {
-      {"2.5", 2.5},      {"2,5", 2.5}, {"  -3.25", -3.25}, {"+4", 4},  {"1e3", 1000},
-      {"1.5E-2", 0.015}, {".5", 0.5},  {"-0,125", -0.125}, {"007", 7}, {"1E+2", 100},
+      {"2.5", 2.5},  {"2,5", 2.5},      {"  -3.25", -3.25}, {"+4", 4},
+      {"1e3", 1000}, {"1.5E-2", 0.015}, {".5", 0.5},        {"-0,125", -0.125},
+      {"007", 7},    {"1E+2", 100},     {",5", 0.5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseReal(c.text), c.value) << c.text;
 }
@@ -29,7 +30,7 @@ TEST(FormatParseReal, AcceptsCompleteDecimalReals) {
 TEST(FormatParseReal, AnythingElseGivesZero) {
   const char* texts[] = {"1,2,3", "1.2,3",  "",    "   ",   "abc",  "12abc", "12 ",
                          "1e400", "-1e400", "nan", "inf",   "-inf", "-",     "+-1",
-                         "--1",   "0x10",   "1e",  "1 000", "\t1",  "1.5\n"};
+                         "--1",   "0x10",   "1e",  "1 000", "\t1",  "1.5\n", "1,2."};
   for (const char* t : texts) EXPECT_EQ(ParseReal(t), 0.0) << '"' << t << '"';
 }
 
