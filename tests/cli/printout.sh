@@ -67,6 +67,7 @@ timeout 20 "$wrg4" data/case.rg4 /I </dev/null >out.txt 2>err.txt; code=$?
 [ "$code" -eq 1 ] || fail "read-only printout exit $code"
 [ "$(cat case.txt)" = "previous printout" ] || fail "read-only printout was replaced"
 grep -q "case.txt" err.txt || fail "read-only printout: file not named: $(cat err.txt)"
+[ "$(grep -c "case.txt" err.txt)" -eq 1 ] || fail "read-only printout reported twice: $(cat err.txt)"
 rm -f case.txt
 
 # What is no regular file is refused at once with its reason, never waited on: a FIFO without a

@@ -43,8 +43,13 @@ int RunTextPrintoutJob() {
   TextOut().lastError.clear();
   PrintResult();
   if (Shell().Cancelled) {
+    // A file error has been shown on the error output already; only a run without a user
+    // (which shows nothing) or a failure without a file error still needs its line here.
     const std::string& error = TextOut().lastError;
-    PrintLine(error.empty() ? std::string("the printout was not written") : error);
+    if (error.empty())
+      PrintLine("the printout was not written");
+    else if (!Shell().Interactive)
+      PrintLine(error);
     return 1;
   }
   return 0;
