@@ -84,7 +84,7 @@ bool IndexORingTable(DbfTable& table, int no) {
 bool DbfORingTables::FindInTable(int no) {
   if (!ValidTable(no) || no == MaterialTable) return false;
   DbfTable table;
-  if (!OpenTableByName(table, TableName(no))) return false;
+  if (!OpenTableToRead(table, TableName(no))) return false;
   // The lookup needs no index file: nobody browses this table afterwards.
   if (!table.IndexInMemory(ORingIndexExpression(table, no))) {
     ReportTableFailure(table);
@@ -122,7 +122,7 @@ void DbfORingTables::PickORingNear(double target, double d2, bool stepBack) {
 std::vector<std::string> DbfORingTables::AllCrossSections() {
   std::vector<std::string> values;
   DbfTable table;
-  if (!OpenTableByName(table, TableName(CrossSectionTable))) return values;
+  if (!OpenTableToRead(table, TableName(CrossSectionTable))) return values;
   for (long r = 1; r <= table.RecCount(); ++r) {
     table.Go(r);
     values.push_back(table.GetF(1));
@@ -133,7 +133,7 @@ std::vector<std::string> DbfORingTables::AllCrossSections() {
 std::vector<TableRecord> DbfORingTables::AllSizes() {
   std::vector<TableRecord> rows;
   DbfTable table;
-  if (!OpenTableByName(table, TableName(SizeTable))) return rows;
+  if (!OpenTableToRead(table, TableName(SizeTable))) return rows;
   rows.reserve(static_cast<std::size_t>(table.RecCount()));
   for (long r = 1; r <= table.RecCount(); ++r) {
     if (!table.Go(r) || table.IsDeleted()) continue;

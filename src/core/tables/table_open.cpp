@@ -88,6 +88,12 @@ bool OpenTableByName(DbfTable& table, const std::string& name) {
   return OpenTablePath(table, use);
 }
 
+bool OpenTableToRead(DbfTable& table, const std::string& name) {
+  const std::string path = TablePathInDbfDir(name);
+  if (!FileReadable(path)) return Cancel(NotFoundText(path));
+  return OpenTablePath(table, path);
+}
+
 bool IsTemporaryCopy(const DbfTable& table) {
   const std::string temp = WorkFolder();
   if (temp.empty() || table.Path().empty()) return false;

@@ -16,6 +16,11 @@ std::string TablePathInDbfDir(const std::string& name);
 // nicht gefunden oder kein Zugriffsrecht !", or why the file is no table) and set Cancelled.
 bool OpenTableByName(DbfTable& table, const std::string& name);
 
+// Opens table name from DbfDir only to read it, with the same reports: the file itself, whatever
+// the folder allows, since the table is read into memory and never written. No write test and no
+// copy.
+bool OpenTableToRead(DbfTable& table, const std::string& name);
+
 // Opens the table at path itself, with the same reports.
 bool OpenTablePath(DbfTable& table, const std::string& path);
 

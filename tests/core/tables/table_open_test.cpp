@@ -79,6 +79,23 @@ TEST_F(TableOpenTest, ReadOnlyTableIsCopiedToTheTemporaryFolder) {
   EXPECT_EQ(copy.GetF(1), "COPY");
 }
 
+TEST_F(TableOpenTest, OpeningToReadTakesTheFileItselfWithoutTestOrCopy) {
+  const std::string tables = dbf_.path() + "tables/";
+  fs::permissions(tables + "oring.dbf", fs::perms::owner_read);  // would be copied to be changed
+  ASSERT_TRUE(OpenTableToRead(t_, "oring"));
+  EXPECT_EQ(t_.Path(), tables + "oring.dbf");
+  EXPECT_TRUE(t_.IsReadOnly());
+  EXPECT_FALSE(fs::exists(temp_.File("oring.dbf")));
+  EXPECT_FALSE(IsTemporaryCopy(t_));
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(tables)) ++entries;
+  EXPECT_EQ(entries, 1u) << "no write test in the table folder";
+  t_.Close();
+  EXPECT_FALSE(OpenTableToRead(t_, "nosuch"));
+  EXPECT_TRUE(Shell().Cancelled);
+  EXPECT_EQ(p_.RequestsOfKind("error").size(), 1u);
+}
+
 TEST_F(TableOpenTest, FailedWriteCheckUsesACopy) {
   // A table folder the user may not write: as root that takes another user, so the opening
   // runs in a child process that gave up root.
