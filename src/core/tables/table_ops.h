@@ -44,5 +44,4 @@ bool SaveAsDelimited(DbfTable& table);
 bool AppendDbf(DbfTable& table);
 bool AppendDelimited(DbfTable& table);
 
-
 }  // namespace rg4
