@@ -19,9 +19,13 @@ bool ParseLong(const std::string& text, long& out) {
 
 }  // namespace
 
-Platform& CurrentPlatform() { return g_platform ? *g_platform : g_default_platform; }
+Platform& CurrentPlatform() {
+  return g_platform ? *g_platform : g_default_platform;
+}
 
-void SetPlatform(Platform* p) { g_platform = p; }
+void SetPlatform(Platform* p) {
+  g_platform = p;
+}
 
 std::vector<HeadlessPlatform::Request> HeadlessPlatform::RequestsOfKind(
     const std::string& kind) const {
@@ -50,12 +54,18 @@ void HeadlessPlatform::Record(std::string kind, std::string text,
   requests_.push_back({std::move(kind), std::move(text), std::move(details)});
 }
 
-void HeadlessPlatform::ShowError(const std::string& text) { Record("error", text); }
-void HeadlessPlatform::ShowNote(const std::string& text) { Record("note", text); }
+void HeadlessPlatform::ShowError(const std::string& text) {
+  Record("error", text);
+}
+void HeadlessPlatform::ShowNote(const std::string& text) {
+  Record("note", text);
+}
 void HeadlessPlatform::ShowInfo(const std::string& caption, const std::string& text) {
   Record("info", text, {caption});
 }
-void HeadlessPlatform::Beep() { Record("beep", ""); }
+void HeadlessPlatform::Beep() {
+  Record("beep", "");
+}
 
 std::optional<int> HeadlessPlatform::ChooseFromList(const std::string& title,
                                                     const std::vector<std::string>& items,
@@ -174,8 +184,12 @@ bool HeadlessPlatform::ExportSpreadsheet(const std::string& path,
   return programsStart;
 }
 
-void HeadlessPlatform::SetBusy(bool busy) { Record("busy", busy ? "on" : "off"); }
+void HeadlessPlatform::SetBusy(bool busy) {
+  Record("busy", busy ? "on" : "off");
+}
 
-void HeadlessPlatform::Repaint() { Record("repaint", ""); }
+void HeadlessPlatform::Repaint() {
+  Record("repaint", "");
+}
 
 }  // namespace rg4

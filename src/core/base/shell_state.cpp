@@ -6,9 +6,13 @@ namespace {
 ShellState g_shell;
 }
 
-ShellState& Shell() { return g_shell; }
+ShellState& Shell() {
+  return g_shell;
+}
 
-void ResetShell() { g_shell = ShellState{}; }
+void ResetShell() {
+  g_shell = ShellState{};
+}
 
 namespace {
 // ASCII letters only: switches are ASCII, and this layer sits below the text utilities.

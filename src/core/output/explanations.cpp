@@ -130,8 +130,7 @@ std::string GetMessageRemedy(std::size_t i) {
 void SaveExplanation(const std::string& message, const std::string& cause,
                      const std::string& remedy) {
   const std::string source = ExplanationFilePath();
-  const std::string work =
-      WorkFilePath(std::string(ProgramFileName) + ".ERR");
+  const std::string work = WorkFilePath(std::string(ProgramFileName) + ".ERR");
   std::error_code ec;
   if (LowerAscii(std::filesystem::absolute(source, ec).lexically_normal().string()) ==
       LowerAscii(std::filesystem::absolute(work, ec).lexically_normal().string()))

@@ -8,7 +8,8 @@
 // first 14 characters of the message.
 namespace rg4 {
 
-inline constexpr const char* NoExplanationText = "keine Beschreibung dieser Fehlermeldung vorhanden.";
+inline constexpr const char* NoExplanationText =
+    "keine Beschreibung dieser Fehlermeldung vorhanden.";
 
 // The explanation file's path in the help folder (its name compared without case).
 std::string ExplanationFilePath();

@@ -6,9 +6,13 @@ namespace {
 MessageList g_messages;
 }
 
-const MessageList& Messages() { return g_messages; }
+const MessageList& Messages() {
+  return g_messages;
+}
 
-std::size_t MessageCount() { return g_messages.texts.size(); }
+std::size_t MessageCount() {
+  return g_messages.texts.size();
+}
 
 std::string MessageText(std::size_t i) {
   if (i < 1 || i > g_messages.texts.size()) return {};
@@ -34,9 +38,13 @@ void ClearMessages() {
   g_messages.CalcFatal = false;
 }
 
-bool CalcFatal() { return g_messages.CalcFatal; }
+bool CalcFatal() {
+  return g_messages.CalcFatal;
+}
 
-void SetCalcFatal(bool fatal) { g_messages.CalcFatal = fatal; }
+void SetCalcFatal(bool fatal) {
+  g_messages.CalcFatal = fatal;
+}
 
 std::string MessageKey(std::string_view text) {
   return std::string(text.substr(0, MessageKeyLength));

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/config/languages.h"
+#include "core/help/help_text.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/radio_group.h"
 #include "gui/generic_forms.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/help/help_text.h"
 #include "core/base/identity.h"
 #include "core/config/languages.h"
+#include "core/help/help_text.h"
 #include "core/util/format.h"
 #include "gui/dialogs/radio_group.h"
 #include "gui/generic_forms.h"

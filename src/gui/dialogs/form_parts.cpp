@@ -5,9 +5,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "core/help/help_text.h"
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
+#include "core/help/help_text.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
