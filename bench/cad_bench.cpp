@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/dxf_writer.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "core/seal/iso_fit.h"

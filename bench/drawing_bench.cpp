@@ -9,7 +9,7 @@
 #include "core/app/process_state.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/graphics/show_drawing.h"
+#include "core/drawings/show_drawing.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/cad_internal.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
-#include "core/output/messages.h"
 #include "fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

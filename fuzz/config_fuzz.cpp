@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
-#include "core/config/configuration.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/output/explanations.h"
 #include "fuzz_folder.h"
 

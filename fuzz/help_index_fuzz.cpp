@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/graphics/help_picture_index.h"
+#include "core/help/help_picture_index.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto index =

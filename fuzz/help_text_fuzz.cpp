@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/app/demo.h"
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/help/help_text.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/app/recent_files.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
-#include "core/config/configuration.h"
 #include "fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,8 +12,8 @@
 
 #include "core/app/command_line.h"
 #include "core/app/startup.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/console_platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the built help files with Python's own code-page codecs, independently of the program:
-every help number of src/core/help/help_numbers.h heads an entry with a text in the German
+every help number of src/core/base/help_numbers.h heads an entry with a text in the German
 (code page 850) and the English (plain ASCII) set, every line ends with CR LF, the demo script
 holds its eleven texts.
 

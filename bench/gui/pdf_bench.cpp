@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 #include <string>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/print/print_layout.h"
 #include "gui/picture_printing.h"

@@ -10,7 +10,7 @@
 #include <QPolygon>
 #include <vector>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/graphics/display_list.h"
 #include "gui/display_replay.h"
 #include "gui/graphics_window.h"

@@ -6,12 +6,12 @@
 #include <QPdfWriter>
 #include <cmath>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
+#include "core/drawings/show_drawing.h"
 #include "core/graphics/display_list.h"
-#include "core/graphics/show_drawing.h"
 #include "core/print/print_layout.h"
 #include "core/print/printout_pages.h"
 #include "core/print/text_print_plan.h"

@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {

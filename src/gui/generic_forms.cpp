@@ -19,7 +19,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/help/help_text.h"
 #include "gui/qt_text.h"
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/graphics/display_list.h"
 
 namespace rg4gui {

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "core/dialogs/generic_dialogs.h"
-#include "core/help/help_numbers.h"
+#include "core/base/help_numbers.h"
 #include "core/help/help_text.h"
+#include "core/questions/generic_dialogs.h"
 
 namespace rg4gui {
 

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 
 namespace rg4gui {
 

@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
+#include "core/base/languages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/help/help_text.h"
 #include "core/output/text_output.h"
+#include "core/questions/generic_dialogs.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"
 #include "gui/xlsx_export.h"

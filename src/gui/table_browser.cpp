@@ -16,12 +16,12 @@
 #include <QVBoxLayout>
 
 #include "core/app/commands_table.h"
+#include "core/base/configuration.h"
+#include "core/base/languages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/help/help_text.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/tables/table_open.h"
 #include "core/util/paths.h"
 #include "gui/generic_forms.h"

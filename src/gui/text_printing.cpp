@@ -7,8 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/platform.h"
 #include "core/print/text_print_plan.h"
 #include "core/util/file_tests.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/identity.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"
 

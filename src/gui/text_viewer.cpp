@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/base/configuration.h"
 #include "core/output/text_devices.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "gui/qt_text.h"
 #include "gui/text_printing.h"
 

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "../core/util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/print/print_layout.h"
 #include "gui/picture_printing.h"

@@ -5,8 +5,8 @@
 #include <QMessageBox>
 
 #include "../core/util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "gui/dialogs/qt_input_dialogs.h"
 #include "gui/main_window.h"
 #include "gui_test_support.h"

@@ -12,9 +12,9 @@
 #include <QRadioButton>
 
 #include "../core/util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "gui_test_support.h"
 
 namespace rg4gui {

@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "gui_test_support.h"
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <ostream>
 
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/platform.h"
 #include "gui/qt_platform.h"
 

@@ -12,9 +12,9 @@
 
 #include "../core/util/scratch_folder.h"
 #include "core/app/data_file.h"
+#include "core/base/configuration.h"
+#include "core/base/languages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
 #include "core/graphics/display_list.h"
 #include "core/seal/design_state.h"
 #include "gui_test_support.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "../core/util/scratch_folder.h"
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/headless_platform.h"
 #include "gui/xlsx_export.h"
 #include "gui_test_support.h"

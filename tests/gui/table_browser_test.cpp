@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "../core/util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "gui_test_support.h"
 
 namespace rg4gui {

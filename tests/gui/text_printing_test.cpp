@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "../core/util/scratch_folder.h"
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/headless_platform.h"
 #include "core/platform.h"
 

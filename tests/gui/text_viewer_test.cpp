@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 
 #include "../core/util/scratch_folder.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/base/configuration.h"
 #include "core/headless_platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "gui/explanation_form.h"
 #include "gui/text_screen.h"
 #include "gui_test_support.h"

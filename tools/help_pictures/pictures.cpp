@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/graphics/squeeze_diagram.h"
+#include "core/drawings/squeeze_diagram.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "hatch.h"

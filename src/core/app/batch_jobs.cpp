@@ -6,11 +6,11 @@
 #include <string>
 #include <system_error>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
-#include "core/graphics/show_drawing.h"
-#include "core/output/messages.h"
+#include "core/drawings/show_drawing.h"
 #include "core/output/result_printout.h"
 #include "core/output/text_output.h"
 #include "core/util/oem.h"

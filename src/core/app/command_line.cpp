@@ -1,7 +1,7 @@
 #include "core/app/command_line.h"
 
 #include "core/base/identity.h"
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/util/format.h"
 
 namespace rg4 {

@@ -5,12 +5,12 @@
 
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/file_dialogs.h"
+#include "core/questions/file_report.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/check_calculation.h"
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
-#include "core/util/file_dialogs.h"
-#include "core/util/file_report.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
 

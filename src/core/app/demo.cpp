@@ -4,8 +4,8 @@
 
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/help/help_files.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "core/util/file_content.h"
 #include "core/util/format.h"

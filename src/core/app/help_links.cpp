@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
-#include "core/util/file_report.h"
+#include "core/questions/file_report.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
 
 namespace rg4 {

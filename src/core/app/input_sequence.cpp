@@ -2,11 +2,11 @@
 
 #include "core/app/commands.h"
 #include "core/app/data_file.h"
-#include "core/app/input_dialogs.h"
 #include "core/app/input_history.h"
 #include "core/base/shell_state.h"
+#include "core/dialogs/input_dialogs.h"
+#include "core/drawings/show_drawing.h"
 #include "core/graphics/display_list.h"
-#include "core/graphics/show_drawing.h"
 #include "core/seal/check_calculation.h"
 #include "core/util/current_file.h"
 

@@ -5,14 +5,14 @@
 
 #include <cstdio>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/graphics/show_drawing.h"
+#include "core/drawings/show_drawing.h"
 #include "core/output/explanations.h"
-#include "core/output/messages.h"
 #include "core/platform.h"
-#include "core/util/file_dialogs.h"
+#include "core/questions/file_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/file_kind_folders.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"

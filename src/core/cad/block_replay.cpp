@@ -4,14 +4,14 @@
 #include <cmath>
 #include <map>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_internal.h"
 #include "core/config/config_file.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/geometry.h"
-#include "core/output/messages.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/numeric.h"
 #include "core/util/file_content.h"
 #include "core/util/file_tests.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_internal.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/util/file_tests.h"
 #include "core/util/oem.h"

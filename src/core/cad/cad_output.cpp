@@ -3,19 +3,19 @@
 #include <span>
 #include <system_error>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_internal.h"
 #include "core/cad/plot_link.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/platform.h"
+#include "core/questions/file_dialogs.h"
+#include "core/questions/file_report.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/numeric.h"
 #include "core/util/current_file.h"
-#include "core/util/file_dialogs.h"
 #include "core/util/file_kind_folders.h"
-#include "core/util/file_report.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
 #include "core/util/paths.h"

@@ -1,7 +1,7 @@
 #include <charconv>
 
+#include "core/base/configuration.h"
 #include "core/cad/cad_internal.h"
-#include "core/config/configuration.h"
 
 namespace rg4 {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 

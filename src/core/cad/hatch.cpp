@@ -3,10 +3,10 @@
 #include <cmath>
 #include <span>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/hatch_lines.h"
-#include "core/output/messages.h"
 
 namespace rg4 {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
-#include "core/config/configuration.h"
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 #include "core/seal/numeric.h"
 #include "core/util/format.h"
 

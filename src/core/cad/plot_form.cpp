@@ -1,7 +1,7 @@
 #include "core/cad/plot_form.h"
 
-#include "core/dialogs/generic_dialogs.h"
-#include "core/help/help_numbers.h"
+#include "core/base/help_numbers.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
 #include "core/util/paths.h"
 

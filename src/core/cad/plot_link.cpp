@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/base/configuration.h"
+#include "core/base/help_numbers.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/help/help_numbers.h"
 #include "core/output/text_devices.h"
 #include "core/platform.h"
-#include "core/util/file_dialogs.h"
+#include "core/questions/file_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 

@@ -7,14 +7,14 @@
 #include <optional>
 #include <system_error>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_layout.h"
-#include "core/config/configuration.h"
 #include "core/config/first_start_locale.h"
 #include "core/platform.h"
+#include "core/questions/file_report.h"
 #include "core/util/file_kind_folders.h"
-#include "core/util/file_report.h"
 #include "core/util/paths.h"
 #include "core/util/text_file.h"
 

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
 #include "core/config/config_layout.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/config/user_tables.h"
 #include "core/platform.h"
-#include "core/tables/user_tables.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/util/text_file.h"
 
 // The line layout of the configuration file, one entry after the other. Reading and writing walk

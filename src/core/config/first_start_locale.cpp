@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 
 namespace rg4 {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 // A first start (no configuration of the user's own) takes the language and the decimal
 // separators from the user's locale.

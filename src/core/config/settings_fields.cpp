@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/base/help_numbers.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/help/help_numbers.h"
 #include "core/output/text_output.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"

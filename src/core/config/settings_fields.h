@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 // The settings dialog without its widgets: which control shows which setting, how a value goes
 // into the control and back, and the corrections a stored value gets. The form only binds its

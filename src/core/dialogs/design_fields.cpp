@@ -1,7 +1,7 @@
 #include "core/dialogs/design_fields.h"
 
+#include "core/base/languages.h"
 #include "core/base/shell_state.h"
-#include "core/config/languages.h"
 #include "core/seal/design.h"
 #include "core/seal/oring_series.h"
 #include "core/util/format.h"

@@ -1,9 +1,9 @@
 #include "core/dialogs/dimension_fields.h"
 
-#include "core/app/input_dialogs.h"
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/output/messages.h"
+#include "core/dialogs/input_dialogs.h"
 #include "core/seal/iso_fit.h"
 #include "core/seal/oring_series.h"
 #include "core/seal/oring_tables.h"

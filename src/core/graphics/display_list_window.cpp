@@ -1,11 +1,11 @@
 #include <climits>
 #include <cmath>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/numeric.h"
 
 // Window state, mapping and the recording operations of the graphics window.

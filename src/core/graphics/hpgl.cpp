@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/hpgl_input.h"
 #include "core/graphics/hpgl_label.h"
 #include "core/graphics/hpgl_pe.h"
 #include "core/graphics/hpgl_state.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/numeric.h"
 #include "core/util/file_content.h"
 #include "core/util/oem.h"

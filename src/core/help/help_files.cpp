@@ -1,6 +1,6 @@
 #include "core/help/help_files.h"
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/help/help_folder.h"
 #include "core/util/file_tests.h"
 #include "core/util/paths.h"

@@ -1,7 +1,7 @@
 #include "core/help/help_folder.h"
 
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
+#include "core/base/configuration.h"
+#include "core/base/languages.h"
 #include "core/util/file_tests.h"
 #include "core/util/paths.h"
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/graphics/help_picture.h"
-#include "core/graphics/help_picture_index.h"
 #include "core/help/help_folder.h"
+#include "core/help/help_picture.h"
+#include "core/help/help_picture_index.h"
 #include "core/help/help_text.h"
-#include "core/util/file_dialogs.h"
+#include "core/questions/file_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"

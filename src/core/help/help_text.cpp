@@ -5,11 +5,11 @@
 
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/hpgl.h"
 #include "core/help/help_files.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/file_content.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"

@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/output/messages.h"
 #include "core/platform.h"
+#include "core/questions/file_report.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
-#include "core/util/file_report.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/text_file.h"

@@ -1,8 +1,8 @@
 #include "core/output/message_section.h"
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/output/explanations.h"
-#include "core/output/messages.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
 

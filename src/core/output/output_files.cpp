@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_output.h"
+#include "core/questions/file_report.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/atomic_file.h"
-#include "core/util/file_report.h"
 #include "core/util/io_code.h"
 #include "core/util/oem.h"
 

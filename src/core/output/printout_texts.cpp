@@ -1,7 +1,7 @@
 #include "core/output/printout_texts.h"
 
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
+#include "core/base/configuration.h"
+#include "core/base/languages.h"
 
 namespace rg4 {
 

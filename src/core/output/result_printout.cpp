@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/base/identity.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/output/explanations.h"
 #include "core/output/message_section.h"
-#include "core/output/messages.h"
 #include "core/output/printout_texts.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/base/identity.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/output/explanations.h"
 #include "core/output/message_section.h"
-#include "core/output/messages.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
 
 namespace rg4 {

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/output/html_text.h"
 #include "core/output/output_files.h"
 #include "core/output/text_output.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
 
 namespace rg4 {

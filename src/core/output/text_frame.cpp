@@ -1,8 +1,8 @@
 #include "core/output/text_frame.h"
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/output/html_text.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_output.h"

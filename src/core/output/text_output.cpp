@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/output/html_text.h"
 #include "core/output/output_files.h"
 #include "core/output/text_frame.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/file_content.h"
 #include "core/util/file_kind_folders.h"
 #include "core/util/format.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/output/messages.h"
 #include "core/output/result_printout.h"
 #include "core/output/text_output.h"
 #include "core/platform.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 #include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 #include "core/seal/numeric.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/output/messages.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_groove.h"
 #include "core/seal/design_oring.h"

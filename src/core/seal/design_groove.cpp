@@ -7,8 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design.h"
 #include "core/seal/iso_fit.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/output/messages.h"
 #include "core/seal/iso_messages.h"
 #include "core/seal/iso_rules.h"
 #include "core/seal/iso_tables.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 
 namespace rg4 {
 

@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "core/base/identity.h"
+#include "core/base/languages.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/languages.h"
-#include "core/output/messages.h"
 #include "core/seal/design_state.h"
 #include "core/util/atomic_file.h"
 #include "core/util/oem.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "core/tables/table_browser.h"
 #include "core/tables/table_open.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/tables/table_open.h"
 #include "core/util/oem.h"
 

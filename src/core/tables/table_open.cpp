@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/output/messages.h"
+#include "core/config/user_tables.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/tables/dbf_file_io.h"
-#include "core/tables/user_tables.h"
 #include "core/util/file_copy.h"
 #include "core/util/file_tests.h"
 #include "core/util/paths.h"

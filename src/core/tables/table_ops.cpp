@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/output/html_text.h"
 #include "core/platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/tables/dbf_file_io.h"
 #include "core/tables/table_open.h"
 #include "core/tables/table_transfer.h"

@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/util/format.h"
 
 namespace rg4 {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/util/format.h"
 #include "core/util/paths.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 namespace rg4 {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 namespace rg4 {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/util/format.h"
 
 namespace rg4 {

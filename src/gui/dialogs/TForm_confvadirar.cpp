@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/base/configuration.h"
+#include "core/base/help_numbers.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
-#include "core/help/help_numbers.h"
 #include "core/help/help_text.h"
 #include "gui/case_pdf.h"
 #include "gui/dialogs/radio_group.h"

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/base/help_numbers.h"
 #include "core/base/shell_state.h"
-#include "core/help/help_numbers.h"
 #include "core/help/help_text.h"
 #include "core/util/format.h"
 #include "gui/dialogs/radio_group.h"

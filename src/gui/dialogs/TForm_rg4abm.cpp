@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/identity.h"
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/help/help_text.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/radio_group.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/identity.h"
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/dialogs/dimension_fields.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"

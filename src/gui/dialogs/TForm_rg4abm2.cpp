@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/identity.h"
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/help/help_text.h"
 #include "core/util/format.h"
 #include "gui/dialogs/radio_group.h"

@@ -22,17 +22,17 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/color_names.h"
 #include "core/config/config_file.h"
-#include "core/config/configuration.h"
 #include "core/config/settings_defaults.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/help/help_text.h"
 #include "core/output/text_output.h"
-#include "core/util/file_dialogs.h"
+#include "core/questions/file_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
 #include "gui/dialogs/TForm_confvadirar.h"
 #include "gui/dialogs/TForm_selectcolor.h"

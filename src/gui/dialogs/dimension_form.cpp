@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/help/help_text.h"
 #include "core/seal/oring_tables.h"
 #include "core/util/format.h"

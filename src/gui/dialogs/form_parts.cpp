@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/help/help_text.h"
 #include "gui/qt_text.h"
 

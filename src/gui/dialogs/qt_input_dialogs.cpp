@@ -1,7 +1,7 @@
 #include "gui/dialogs/qt_input_dialogs.h"
 
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/TEingabetext1.h"
 #include "gui/dialogs/TForm_isotol.h"

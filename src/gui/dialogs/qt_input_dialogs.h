@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/input_dialogs.h"
+#include "core/dialogs/input_dialogs.h"
 
 namespace rg4gui {
 

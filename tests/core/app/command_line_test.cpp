@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 
 namespace rg4 {
 namespace {

@@ -9,11 +9,11 @@
 #include "../util/scratch_folder.h"
 #include "core/app/data_file.h"
 #include "core/app/startup.h"
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
-#include "core/output/messages.h"
 #include "core/seal/design_state.h"
 #include "core/util/current_file.h"
 

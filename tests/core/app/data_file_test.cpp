@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
-#include "core/output/messages.h"
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
 

@@ -4,8 +4,8 @@
 
 #include "../util/scratch_folder.h"
 #include "core/app/commands.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
 #include "core/seal/design_state.h"

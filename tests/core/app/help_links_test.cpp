@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/headless_platform.h"
 
 namespace rg4 {

@@ -6,11 +6,11 @@
 #include "../util/scratch_folder.h"
 #include "core/app/data_file.h"
 #include "core/app/input_history.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/dialogs/design_fields.h"
 #include "core/dialogs/dimension_fields.h"
 #include "core/dialogs/drawing_titles.h"
-#include "core/output/messages.h"
 #include "core/seal/oring_tables.h"
 
 namespace rg4 {

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "core/app/data_file.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/seal/design_state.h"
 

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "cad_fixture.h"
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_internal.h"
 #include "core/config/config_file.h"
-#include "core/config/configuration.h"
-#include "core/output/messages.h"
 
 namespace rg4 {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "cad_fixture.h"
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 #include "core/seal/numeric.h"
 
 namespace rg4 {

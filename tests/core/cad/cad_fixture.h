@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "cad_test_support.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cad_test_support.h"
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 namespace rg4 {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../graphics/drawing_test_support.h"
+#include "../drawings/drawing_test_support.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/output/messages.h"
 
 namespace rg4 {
 namespace {

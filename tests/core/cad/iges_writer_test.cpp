@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cad_test_support.h"
-#include "core/config/configuration.h"
-#include "core/output/messages.h"
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/util/format.h"
 
 namespace rg4 {

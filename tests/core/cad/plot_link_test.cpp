@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "../util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/platform.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "../util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
-#include "core/config/configuration.h"
 
 namespace rg4::test {
 

@@ -10,8 +10,8 @@
 
 #include "config_test_support.h"
 #include "core/app/commands.h"
+#include "core/base/languages.h"
 #include "core/config/config_layout.h"
-#include "core/config/languages.h"
 #include "core/headless_platform.h"
 
 namespace rg4 {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/config/color_names.h"
-#include "core/dialogs/generic_dialogs.h"
+#include "core/questions/generic_dialogs.h"
 
 namespace rg4 {
 namespace {

@@ -10,10 +10,10 @@
 #include <set>
 
 #include "config_test_support.h"
+#include "core/base/help_numbers.h"
 #include "core/cad/cad_code.h"
 #include "core/config/config_layout.h"
 #include "core/config/settings_controls.h"
-#include "core/help/help_numbers.h"
 
 namespace rg4 {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/languages.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/languages.h"
-#include "core/output/messages.h"
 #include "core/seal/oring_tables.h"
 
 namespace rg4 {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/oring_tables.h"
 #include "fake_input_dialogs.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/input_dialogs.h"
 #include "core/base/shell_state.h"
+#include "core/dialogs/input_dialogs.h"
 
 // Scripted answers for the input dialogs: each dialog runs its answer, or cancels when it has
 // none; every call is recorded by name.

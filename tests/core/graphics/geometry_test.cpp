@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 
 namespace rg4 {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/graphics/display_list.h"
-#include "core/graphics/help_picture_index.h"
 #include "core/graphics/hpgl.h"
+#include "core/help/help_picture_index.h"
 #include "core/util/file_content.h"
 
 namespace rg4 {

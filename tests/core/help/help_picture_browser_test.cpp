@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/file_content.h"
 
 namespace rg4 {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config/languages.h"
+#include "core/base/languages.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/hpgl.h"
 
 #include "../util/scratch_folder.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/headless_platform.h"
+#include "core/questions/generic_dialogs.h"
 
 namespace rg4 {
 namespace {

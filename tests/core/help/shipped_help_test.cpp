@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "core/app/demo.h"
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
-#include "core/help/help_numbers.h"
+#include "core/base/configuration.h"
+#include "core/base/help_numbers.h"
+#include "core/base/languages.h"
 #include "core/help/help_text.h"
 #include "core/util/file_content.h"
 

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
-#include "core/output/messages.h"
 #include "core/output/text_output.h"
 #include "core/seal/design_state.h"
 #include "core/util/file_content.h"

@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/output/explanations.h"
-#include "core/output/messages.h"
 #include "core/seal/iso_fit.h"
 #include "core/util/file_content.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dialogs/generic_dialogs.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_table.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/util/current_file.h"
 #include "printout_fixture.h"
 

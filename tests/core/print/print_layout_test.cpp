@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/graphics/display_list.h"
 
 namespace rg4 {

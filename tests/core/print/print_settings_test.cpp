@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../tables/table_fixture.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "core/platform.h"
 #include "core/print/print_layout.h"

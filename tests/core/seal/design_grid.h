@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design.h"
 #include "core/seal/design_state.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
-#include "core/output/messages.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_series.h"
 #include "core/seal/oring_tables.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/output/messages.h"
 
 namespace rg4 {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 
 namespace rg4 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_tables.h"
 

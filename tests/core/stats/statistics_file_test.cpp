@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/config/configuration.h"
-#include "core/config/languages.h"
+#include "core/base/configuration.h"
+#include "core/base/languages.h"
 
 namespace rg4 {
 namespace {

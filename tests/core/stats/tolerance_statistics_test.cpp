@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/output/messages.h"
+#include "core/base/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/base/shell_state.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/headless_platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/tables/table_browser.h"
 #include "core/tables/table_open.h"
 #include "table_fixture.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/tables/dbf_field.h"
 #include "core/tables/dbf_table.h"
 

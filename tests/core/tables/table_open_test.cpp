@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "core/base/configuration.h"
+#include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
-#include "core/output/messages.h"
 #include "core/tables/table_open.h"
 #include "table_fixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
-#include "core/dialogs/generic_dialogs.h"
 #include "core/headless_platform.h"
+#include "core/questions/generic_dialogs.h"
 #include "core/tables/dbf_header.h"
 #include "core/tables/table_ops.h"
 #include "core/tables/table_transfer.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
 
 namespace rg4 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 namespace rg4 {
 namespace {

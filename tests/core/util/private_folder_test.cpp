@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 
 namespace rg4 {
 namespace {

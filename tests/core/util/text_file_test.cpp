@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
 #include "scratch_folder.h"
 
 namespace rg4 {

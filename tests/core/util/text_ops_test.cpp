@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/util/format.h"
 
 namespace rg4 {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "../gui_test_support.h"
-#include "core/app/input_dialogs.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
-#include "core/config/configuration.h"
+#include "core/dialogs/input_dialogs.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/TEingabetext1.h"
 #include "gui/dialogs/TForm_isotol.h"

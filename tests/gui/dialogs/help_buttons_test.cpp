@@ -6,7 +6,7 @@
 
 #include "../../core/util/scratch_folder.h"
 #include "../gui_test_support.h"
-#include "core/config/configuration.h"
+#include "core/base/configuration.h"
 #include "core/seal/design_state.h"
 #include "gui/dialogs/TForm_rg4abm.h"
 #include "gui/dialogs/TForm_rg4abm1.h"

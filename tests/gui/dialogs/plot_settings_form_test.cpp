@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "../gui_test_support.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
-#include "core/config/configuration.h"
 #include "core/headless_platform.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/qt_text.h"

@@ -12,11 +12,11 @@
 
 #include "../../core/util/scratch_folder.h"
 #include "../gui_test_support.h"
+#include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/config_file.h"
 #include "core/config/config_layout.h"
-#include "core/config/configuration.h"
 #include "core/config/settings_fields.h"
 #include "core/headless_platform.h"
 #include "gui/dialogs/TForm_selectcolor.h"

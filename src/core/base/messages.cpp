@@ -1,0 +1,53 @@
+#include "core/base/messages.h"
+
+namespace rg4 {
+
+namespace {
+MessageList g_messages;
+}
+
+const MessageList& Messages() {
+  return g_messages;
+}
+
+std::size_t MessageCount() {
+  return g_messages.texts.size();
+}
+
+std::string MessageText(std::size_t i) {
+  if (i < 1 || i > g_messages.texts.size()) return {};
+  return g_messages.texts[i - 1];
+}
+
+void AddMessage(std::string_view text) {
+  const std::string_view cut = text.substr(0, MessageMaxLength);
+  for (const auto& stored : g_messages.texts) {
+    if (std::string_view(stored).substr(0, MessageMaxLength) == cut) return;
+  }
+  if (g_messages.texts.size() >= MessageMaxCount) return;
+  g_messages.texts.emplace_back(cut);
+}
+
+void AddFatalMessage(std::string_view text) {
+  AddMessage(text);
+  g_messages.CalcFatal = true;
+}
+
+void ClearMessages() {
+  g_messages.texts.clear();
+  g_messages.CalcFatal = false;
+}
+
+bool CalcFatal() {
+  return g_messages.CalcFatal;
+}
+
+void SetCalcFatal(bool fatal) {
+  g_messages.CalcFatal = fatal;
+}
+
+std::string MessageKey(std::string_view text) {
+  return std::string(text.substr(0, MessageKeyLength));
+}
+
+}  // namespace rg4
