@@ -13,8 +13,10 @@
 #include "core/cad/block_file.h"
 #include "core/cad/cad_code.h"
 #include "core/cad/cad_internal.h"
+#include "core/config/config_file.h"
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
+#include "core/util/program_folders.h"
 #include "fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/base/configuration.h"
+#include "core/config/config_file.h"
 #include "core/output/explanations.h"
 #include "fuzz_folder.h"
 

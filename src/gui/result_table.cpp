@@ -13,6 +13,7 @@
 #include "core/help/help_text.h"
 #include "core/output/text_output.h"
 #include "core/questions/generic_dialogs.h"
+#include "core/util/program_folders.h"
 #include "gui/generic_forms.h"
 #include "gui/qt_text.h"
 #include "gui/xlsx_export.h"

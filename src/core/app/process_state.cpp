@@ -6,6 +6,7 @@
 #include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
+#include "core/config/config_file.h"
 #include "core/dialogs/input_dialogs.h"
 #include "core/drawings/show_drawing.h"
 #include "core/graphics/display_list.h"

@@ -125,17 +125,5 @@ struct Configuration {
 };
 
 Configuration& Config();
-void ResetConfig();
-
-// The folder for temporary files with a closing "/": TempDir, or while it is not set (before
-// the folder check) TMPDIR, else /tmp, so no temporary file lands in the current folder.
-std::string TemporaryFolder();
-
-// The process's private work folder beneath TemporaryFolder(), with a closing "/": every
-// fixed-name work file lives there, so no other user or instance can meet it. Made on first
-// need; "" when it cannot be made.
-std::string WorkFolder();
-// name inside WorkFolder(); "" when there is no work folder, so that opening it fails.
-std::string WorkFilePath(const std::string& name);
 
 }  // namespace rg4

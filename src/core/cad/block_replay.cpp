@@ -9,7 +9,6 @@
 #include "core/base/shell_state.h"
 #include "core/cad/block_file.h"
 #include "core/cad/cad_internal.h"
-#include "core/config/config_file.h"
 #include "core/graphics/geometry.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/seal/numeric.h"
@@ -17,6 +16,7 @@
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
 #include "core/util/paths.h"
+#include "core/util/program_folders.h"
 
 // Replay of block files on the screen target: the block's entities are drawn through the
 // window with the placement of the insert, nested inserts composing their placements.

@@ -19,6 +19,7 @@
 #include "core/util/format.h"
 #include "core/util/io_code.h"
 #include "core/util/paths.h"
+#include "core/util/program_folders.h"
 
 // Opening and closing an output: the target choice, the output file, the limits with border and
 // footer, and the final write.

@@ -13,6 +13,7 @@
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include "core/base/configuration.h"
@@ -23,19 +22,12 @@ namespace rg4 {
 namespace {
 
 struct ConfigFileState {
-  std::string folder;
-  std::optional<ConfigLocations> locations;  // computed when first needed
   ScreenInfo screen;
 };
 
 ConfigFileState& State() {
   static ConfigFileState state;
   return state;
-}
-
-bool IsFolder(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
 // A word value of 0 or with all bits set means "not configured".
@@ -72,59 +64,18 @@ void EnsureConfigFolder() {
 
 }  // namespace
 
-std::string& ConfigFolder() {
-  return State().folder;
-}
-
-// The shipped files lie beside the running program: "<prefix>/share/rg4" for an installed program
-// (so the installation can be moved), "data" next to the program in the build tree. Other
-// programs (the tests) fall back to the configured installation folder, then the sources.
-static std::string DataFolderNearProgram() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto dir = exe.parent_path();
-    for (const auto& candidate : {dir.parent_path() / "share" / "rg4", dir / "data"}) {
-      if (IsFolder(candidate.string())) return candidate.string();
-    }
-  }
-  if (IsFolder(RG4_DATA_INSTALL_DIR) || !IsFolder(RG4_SOURCE_DATA_DIR)) return RG4_DATA_INSTALL_DIR;
-  return RG4_SOURCE_DATA_DIR;
-}
-
-ConfigLocations DefaultConfigLocations() {
-  ConfigLocations loc;
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  // A relative XDG_CONFIG_HOME is invalid and to be ignored.
-  if (xdg && xdg[0] == '/') {
-    loc.userFolder = NormalizeFolder(xdg) + ProgramFileName + "/";
-  } else if (home && home[0] != '\0') {
-    loc.userFolder = NormalizeFolder(home) + ".config/" + ProgramFileName + "/";
-  }
-  loc.dataFolder = NormalizeFolder(DataFolderNearProgram());
-  // A relative XDG_DATA_HOME is invalid too.
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') {
-    loc.tableFolder = NormalizeFolder(data) + ProgramFileName + "/tables/";
-  } else if (home && home[0] != '\0') {
-    loc.tableFolder = NormalizeFolder(home) + ".local/share/" + ProgramFileName + "/tables/";
-  }
-  return loc;
-}
-
-ConfigLocations& ConfigSearchFolders() {
-  auto& loc = State().locations;
-  if (!loc) loc = DefaultConfigLocations();
-  return *loc;
-}
-
 ScreenInfo& Screen() {
   return State().screen;
 }
 
 void ResetConfigFileState() {
+  ResetProgramFolders();
   State() = ConfigFileState{};
+}
+
+void ResetConfig() {
+  Config() = Configuration{};
+  ResetConfigFileState();
 }
 
 std::string ConfigFilePath(const std::string& extension) {

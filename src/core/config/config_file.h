@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/util/program_folders.h"
+
 // The configuration file rg4.cfg and the recent-files file rg4.cff.
 //
 // Where the configuration is looked for, in this order: the configuration folder (empty at start:
@@ -10,25 +12,6 @@
 // file came from, except that a file from the installation, or no file at all, makes the per-user
 // folder the place to save to: the installation is not the user's to write.
 namespace rg4 {
-
-// The folder the configuration was read from and is written to, closed by "/"; "" is the current
-// folder.
-std::string& ConfigFolder();
-
-// The folders searched after ConfigFolder(). Computed from the environment and the installation
-// on reset; tests and packagers may set them.
-struct ConfigLocations {
-  std::string userFolder;  // per-user configuration folder
-  std::string dataFolder;  // the installation's data folder (tables, help, default rg4.cfg)
-  // The user's own tables, filled from the shipped ones at first use; "" keeps the shipped
-  // tables as the default table folder.
-  std::string tableFolder;
-};
-ConfigLocations& ConfigSearchFolders();
-// $XDG_CONFIG_HOME/rg4/ or ~/.config/rg4/, the installed data folder (when the program runs
-// uninstalled from its build tree: the source tree's data folder), and $XDG_DATA_HOME/rg4/tables/
-// or ~/.local/share/rg4/tables/.
-ConfigLocations DefaultConfigLocations();
 
 // What the screen-derived defaults are computed from. Headless: 1024 x 768 at 96 dpi, and a main
 // window whose frame takes the usual 46 pixels. The Qt layer sets the real values before reading.
@@ -43,6 +26,8 @@ ScreenInfo& Screen();
 
 // Puts ConfigFolder, the search folders and the screen values back to their start values.
 void ResetConfigFileState();
+// Puts the configuration record and the file state back to their start values.
+void ResetConfig();
 
 // NormalizeFolder(ConfigFolder()) + "rg4" + extension (".cfg", ".cff").
 std::string ConfigFilePath(const std::string& extension);

@@ -13,6 +13,7 @@
 #include "core/util/file_content.h"
 #include "core/util/format.h"
 #include "core/util/oem.h"
+#include "core/util/program_folders.h"
 #include "core/util/text_file.h"
 
 namespace rg4 {

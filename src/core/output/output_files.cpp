@@ -12,6 +12,7 @@
 #include "core/util/atomic_file.h"
 #include "core/util/io_code.h"
 #include "core/util/oem.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 

@@ -15,6 +15,7 @@
 #include "core/platform.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 

@@ -16,6 +16,7 @@
 #include "core/util/format.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 

@@ -10,6 +10,7 @@
 #include "core/tables/table_open.h"
 #include "core/util/format.h"
 #include "core/util/paths.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 

@@ -16,6 +16,7 @@
 #include "core/util/file_copy.h"
 #include "core/util/file_tests.h"
 #include "core/util/paths.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 

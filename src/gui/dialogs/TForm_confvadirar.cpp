@@ -14,6 +14,7 @@
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/help/help_text.h"
+#include "core/util/program_folders.h"
 #include "gui/case_pdf.h"
 #include "gui/dialogs/radio_group.h"
 #include "gui/generic_forms.h"

@@ -16,6 +16,7 @@
 #include "core/headless_platform.h"
 #include "core/seal/design_state.h"
 #include "core/util/current_file.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {

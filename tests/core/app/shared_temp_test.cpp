@@ -26,6 +26,7 @@
 #include "core/output/text_output.h"
 #include "core/seal/design_state.h"
 #include "core/util/private_folder.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {

@@ -9,6 +9,7 @@
 #include "cad_fixture.h"
 #include "core/base/messages.h"
 #include "core/seal/numeric.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {

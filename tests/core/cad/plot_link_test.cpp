@@ -8,6 +8,7 @@
 #include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/platform.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {

@@ -1,4 +1,5 @@
 #include "core/config/config_layout.h"
+#include "core/config/config_file.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,10 @@
 #include "config_test_support.h"
 #include "core/app/commands.h"
 #include "core/base/languages.h"
+#include "core/config/config_file.h"
 #include "core/config/config_layout.h"
 #include "core/headless_platform.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {

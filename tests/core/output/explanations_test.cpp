@@ -10,6 +10,7 @@
 #include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/util/file_content.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {

@@ -17,6 +17,7 @@
 #include "core/output/text_output.h"
 #include "core/seal/design_state.h"
 #include "core/util/file_content.h"
+#include "core/util/program_folders.h"
 
 namespace rg4::testing_printout {
 

@@ -14,6 +14,7 @@
 #include "core/tables/oring_table_access.h"
 #include "core/tables/table_browser.h"
 #include "core/util/format.h"
+#include "core/util/program_folders.h"
 #include "table_fixture.h"
 
 namespace rg4 {

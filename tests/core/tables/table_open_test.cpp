@@ -10,6 +10,7 @@
 #include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/tables/table_open.h"
+#include "core/util/program_folders.h"
 #include "table_fixture.h"
 
 namespace rg4 {

@@ -10,6 +10,7 @@
 #include "core/tables/table_ops.h"
 #include "core/tables/table_transfer.h"
 #include "core/util/format.h"
+#include "core/util/program_folders.h"
 #include "table_fixture.h"
 
 namespace rg4 {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/base/configuration.h"
+#include "core/util/program_folders.h"
 
 namespace rg4 {
 namespace {
