@@ -7,7 +7,6 @@
 
 #include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/questions/generic_dialogs.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_groove.h"
 #include "core/seal/design_oring.h"
@@ -21,7 +20,6 @@ namespace rg4 {
 
 namespace {
 
-constexpr int kSelectORingHelp = 9550;
 // Rounds of proposing and redesigning a batch design may take until O-ring and groove agree.
 constexpr int kProposalRounds = 3;
 
@@ -233,7 +231,6 @@ ORingTarget IdealORingTarget(const DesignState& s) {
 void SelectORing() {
   // A fit the design step could not resolve must not keep the user from picking the O-ring.
   Shell().Cancelled = false;
-  SetDialogHelp(kSelectORingHelp);
   const ORingProposal proposal = CurrentProposal();
   if (proposal.found) {
     PickORingAt(proposal.d1, proposal.d2);

@@ -16,7 +16,7 @@ bool DesignSeal();
 
 // Offers the size table opened on the proposed O-ring for the current groove (ProposeORing;
 // without a size list, near the ideal inside diameter) and takes the picked O-ring over (d1
-// with its class tolerance, d2). Sets help topic 9550.
+// with its class tolerance, d2). The table access asks the user.
 void SelectORing();
 
 // Takes the proposed O-ring over without asking; false when the table offers none.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/configuration.h"
+#include "core/base/help_numbers.h"
 #include "core/base/shell_state.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
@@ -110,6 +111,7 @@ void DbfORingTables::PickFromTable(int no, bool pick) {
 }
 
 void DbfORingTables::PickORingNear(double target, double d2, bool stepBack) {
+  SetDialogHelp(help::DesignORingPick);
   DbfTable table;
   if (!OpenTableByName(table, TableName(SizeTable))) return;
   if (!IndexORingTable(table, SizeTable)) return;
@@ -144,6 +146,7 @@ std::vector<TableRecord> DbfORingTables::AllSizes() {
 }
 
 void DbfORingTables::PickORingAt(double d1, double d2) {
+  SetDialogHelp(help::DesignORingPick);
   DbfTable table;
   if (!OpenTableByName(table, TableName(SizeTable))) return;
   if (!IndexORingTable(table, SizeTable)) return;

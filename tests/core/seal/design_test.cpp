@@ -8,7 +8,6 @@
 
 #include "core/base/messages.h"
 #include "core/base/shell_state.h"
-#include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_series.h"
 #include "core/seal/oring_tables.h"
@@ -294,7 +293,6 @@ TEST_F(DesignTest, SelectORingTargets) {
     EXPECT_EQ(tables.picks[0].d2, c.d2) << c.name;
     EXPECT_EQ(tables.picks[0].stepBack, c.stepBack) << c.name;
     EXPECT_FALSE(tables.picks[0].cancelledBefore) << c.name;
-    EXPECT_EQ(DialogHelpNumber(), 9550);
   }
 }
 
@@ -462,7 +460,6 @@ TEST_F(DesignTest, SelectORingOpensTheTableOnTheProposal) {
   EXPECT_EQ(tables.picksAt[0].target, 10.82);
   EXPECT_EQ(tables.picksAt[0].d2, 1.78);
   EXPECT_EQ(s.d1.nom, 9.25);  // the user still chooses
-  EXPECT_EQ(DialogHelpNumber(), 9550);
 }
 
 TEST_F(DesignTest, ProposedDesignTakesTheProposalWithoutAsking) {

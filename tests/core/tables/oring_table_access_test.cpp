@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/configuration.h"
+#include "core/base/help_numbers.h"
 #include "core/base/shell_state.h"
 #include "core/headless_platform.h"
 #include "core/questions/generic_dialogs.h"
@@ -115,8 +116,10 @@ TEST_F(ORingTableAccessTest, PickNearOffersTheSizesAroundTheTarget) {
     p_.Clear();
     Design().ToleranceClass = c.toleranceClass;
     p_.Answer(c.answer);
+    SetDialogHelp(0);
     PickORingNear(11.0, 1.78, c.stepBack);
     EXPECT_FALSE(Shell().Cancelled);
+    EXPECT_EQ(DialogHelpNumber(), help::DesignORingPick);  // F1 in the pick explains the pick
     EXPECT_DOUBLE_EQ(Design().d1.nom, c.d1);
     EXPECT_DOUBLE_EQ(Design().d2.nom, 1.78);
     EXPECT_DOUBLE_EQ(Design().d1.ot, c.tolerance);
@@ -198,8 +201,10 @@ TEST_F(ORingTableAccessTest, PickORingAtOpensOnThatSizeAndListsEverySize) {
     ResetDesignState();
     const double d1 = ParseReal(sizes[i][0]);
     const double d2 = ParseReal(sizes[i][1]);
+    SetDialogHelp(0);
     PickORingAt(d1, d2);
     ASSERT_FALSE(Shell().Cancelled);
+    EXPECT_EQ(DialogHelpNumber(), help::DesignORingPick);
     EXPECT_DOUBLE_EQ(Design().d1.nom, d1) << sizes[i][0] << " x " << sizes[i][1];
     EXPECT_DOUBLE_EQ(Design().d2.nom, d2) << sizes[i][0] << " x " << sizes[i][1];
   }
