@@ -166,7 +166,8 @@ void SaveExplanation(const std::string& message, const std::string& cause,
 
   ResetExplanationCache();
   for (const std::string& path : {work, source}) {
-    if (SaveFileAtomically(path, out) != 0) {
+    if (const int code = SaveFileAtomically(path, out); code != 0) {
+      if (ReportRefusedLink(code)) return;
       ReportPathError("file write error: ", path, "");
       Shell().Cancelled = true;
       return;

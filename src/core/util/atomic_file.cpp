@@ -23,12 +23,33 @@ namespace fs = std::filesystem;
 long long g_fail_after = -1;  // test hook; negative: off
 int g_fail_err = ENOSPC;
 
-// A symbolic link is followed so that the file it names is replaced, not the link.
+// The link refused last, for the message that names it.
+RefusedLink g_refused;
+
+// Hops through symbolic links before the name counts as a loop, as the kernel's limit.
+constexpr int MaxLinkHops = 40;
+
+// A symbolic link at the output's name is followed, so that the file it names is replaced and
+// not the link, but only a link of this user's own or root's: in a folder others may write, a
+// link planted by another user would turn this user's save into a write to any file the user
+// may write. The links of a chain are checked one by one. Returns the path to replace, or ""
+// with g_refused filled when a link belongs to somebody else.
 std::string ResolveTarget(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  const fs::path resolved = fs::weakly_canonical(path, ec);
-  return ec ? path : resolved.string();
+  std::string current = path;
+  for (int hop = 0; hop < MaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (!LinkOwnerTrusted(st.st_uid)) {
+      g_refused = {current, st.st_uid};
+      return "";
+    }
+    std::string named(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+    const ssize_t n = ::readlink(current.c_str(), named.data(), named.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= named.size()) return current;
+    named.resize(static_cast<std::size_t>(n));
+    current = named.front() == '/' ? named : FileFolder(current) + named;
+  }
+  return current;  // a loop: the save fails with the system's own error
 }
 
 // A file nobody may write by its permission bits is the owner's "keep this": a rename needs only
@@ -136,6 +157,14 @@ int CommitTogether::Finish() {
   return err == 0 ? IoOk : IoCodeFromErrno(err, true);
 }
 
+bool LinkOwnerTrusted(uid_t owner) {
+  return owner == ::geteuid() || owner == 0;
+}
+
+const RefusedLink& LastRefusedLink() {
+  return g_refused;
+}
+
 long long FolderSyncCount() {
   return g_folderSyncs;
 }
@@ -144,8 +173,9 @@ int AtomicFile::Create(const std::string& path) {
   Abandon();
   error_ = 0;
   written_ = 0;
+  if (path.empty()) return error_ = IoFileNotFound;
   target_ = ResolveTarget(path);
-  if (target_.empty()) return error_ = IoFileNotFound;
+  if (target_.empty()) return error_ = IoForeignLink;
   // Only a regular file is ever replaced; renaming over a device or a folder would be a disaster.
   std::error_code ec;
   const auto status = fs::status(target_, ec);

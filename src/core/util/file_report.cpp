@@ -1,8 +1,11 @@
 #include "core/util/file_report.h"
 
+#include <fstream>
+
 #include "core/base/shell_state.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/platform.h"
+#include "core/util/atomic_file.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
@@ -19,6 +22,37 @@ bool Fail(const std::string& oemMessage) {
 }
 
 }  // namespace
+
+std::string OwnerName(uid_t uid) {
+  // The local user list, read directly: the program is linked statically and loads no name
+  // service modules, and a name here only makes the message friendlier.
+  const std::string number = std::to_string(uid);
+  std::ifstream users("/etc/passwd");
+  std::string line;
+  while (std::getline(users, line)) {
+    const std::size_t nameEnd = line.find(':');
+    const std::size_t uidStart =
+        nameEnd == std::string::npos ? nameEnd : line.find(':', nameEnd + 1);
+    if (uidStart == std::string::npos) continue;
+    const std::size_t uidEnd = line.find(':', uidStart + 1);
+    if (line.compare(uidStart + 1, uidEnd - uidStart - 1, number) == 0)
+      return line.substr(0, nameEnd) + " (uid " + number + ")";
+  }
+  return "uid " + number;
+}
+
+std::string RefusedLinkText() {
+  const RefusedLink& refused = LastRefusedLink();
+  return "Verkn\u00fcpfung " + refused.link + " geh\u00f6rt " + OwnerName(refused.owner) +
+         ", nicht diesem Benutzer: sie wird nicht verfolgt, nichts wurde geschrieben";
+}
+
+bool ReportRefusedLink(int code) {
+  if (code != IoForeignLink) return false;
+  if (Shell().Interactive) CurrentPlatform().ShowError(RefusedLinkText());
+  Shell().Cancelled = true;
+  return true;
+}
 
 std::string CreateErrorText(int code) {
   switch (code) {
@@ -64,6 +98,10 @@ bool CreateTextFile(TextFileWriter& file, const std::string& path) {
   for (int i = 0; i < attempts; ++i) {
     const int code = file.Create(path);
     if (code == IoOk) return true;
+    if (code == IoForeignLink) {
+      ReportRefusedLink(code);
+      break;  // trying again cannot change whose link it is
+    }
     ReportError(CreateErrorText(code));
   }
   file.SetErrorReported();
@@ -75,6 +113,7 @@ bool RewriteOrReport(TextFileWriter& file, const std::string& path) {
   const int code = file.Create(path);
   if (code == IoOk) return true;
   file.SetErrorReported();
+  if (ReportRefusedLink(code)) return false;
   return Fail(RewriteErrorText(code));
 }
 

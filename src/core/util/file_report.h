@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,16 @@ std::string CreateErrorText(int code);
 std::string RewriteErrorText(int code);
 std::string WriteErrorText(int code);
 std::string CloseErrorText(int code);
+
+// The user name of uid with its number, "nobody (uid 65534)"; "uid N" for a number without a name.
+std::string OwnerName(uid_t uid);
+
+// The message for a save refused at a link of another user's (IoForeignLink): it names the link
+// and its owner (display text).
+std::string RefusedLinkText();
+// For code IoForeignLink: shows RefusedLinkText() in the error box, sets Cancelled and returns
+// true. Any other code: false, nothing shown.
+bool ReportRefusedLink(int code);
 
 // An error box with a file path between two OEM texts. The path is shown as it is (file names
 // are UTF-8 here), so it is kept out of the OEM conversion.

@@ -117,6 +117,50 @@ TEST_F(AtomicSave, ReplacesTheFileALinkPointsTo) {
   EXPECT_EQ(ReadBytes(real), NewContent);
 }
 
+// Links planted by another user in a folder both may write. The test hands its own links to
+// another owner, which needs root or CAP_CHOWN.
+class PlantedLink : public AtomicSave {
+ protected:
+  static constexpr uid_t Stranger = 65534;
+  std::string victim = dir.Write("notes.txt", OldContent);
+
+  // A link at name to pointed, owned by owner; false when the owner cannot be set here.
+  bool Link(const std::string& pointed, const std::string& name, uid_t owner) {
+    std::filesystem::create_symlink(pointed, dir / name);
+    return ::lchown((dir / name).c_str(), owner, static_cast<gid_t>(-1)) == 0;
+  }
+};
+
+TEST_F(PlantedLink, ALinkOfAnotherUserIsRefusedAndNothingIsTouched) {
+  if (!Link(victim, "case.txt", Stranger)) GTEST_SKIP() << "lchown to another user not allowed";
+  EXPECT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoForeignLink);
+  EXPECT_EQ(LastRefusedLink().link, dir / "case.txt");
+  EXPECT_EQ(LastRefusedLink().owner, Stranger);
+  EXPECT_EQ(ReadBytes(victim), OldContent);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "case.txt"));
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"notes.txt", "case.txt"}));
+}
+
+TEST_F(PlantedLink, EveryLinkOfAChainMustBeTrusted) {
+  // case.txt (own) -> relay (stranger's) -> notes.txt: the stranger's link is the one refused.
+  if (!Link("notes.txt", "relay", Stranger)) GTEST_SKIP() << "lchown to another user not allowed";
+  ASSERT_TRUE(Link("relay", "case.txt", ::geteuid()));
+  AtomicFile file;
+  EXPECT_EQ(file.Create(dir / "case.txt"), IoForeignLink);
+  EXPECT_EQ(LastRefusedLink().link, dir / "relay");
+  EXPECT_EQ(ReadBytes(victim), OldContent);
+}
+
+TEST_F(PlantedLink, OwnAndRootLinksAreFollowedRelativeToTheirFolder) {
+  ASSERT_TRUE(Link("notes.txt", "own", ::geteuid()));
+  ASSERT_EQ(SaveFileAtomically(dir / "own", NewContent), IoOk);
+  EXPECT_EQ(ReadBytes(victim), NewContent);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "own"));
+  if (!Link("notes.txt", "roots", 0)) GTEST_SKIP() << "lchown to root not allowed";
+  ASSERT_EQ(SaveFileAtomically(dir / "roots", OldContent), IoOk);
+  EXPECT_EQ(ReadBytes(victim), OldContent);
+}
+
 TEST_F(AtomicSave, RefusesWhatIsNoFile) {
   dir.MakeFolder("rg4.cfg");
   EXPECT_EQ(SaveFileAtomically(target, NewContent), IoAccessDenied);
