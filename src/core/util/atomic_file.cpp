@@ -60,14 +60,12 @@ bool MarkedReadOnly(const std::string& target) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
 }
 
-// The new file takes over the replaced file's owner, group and mode; a new file gets the usual
-// mode.
+// The new file takes over the group and mode of a replaced file of this user's; a new file, or
+// one that belonged to somebody else, gets the usual mode.
 int TakeOverAttributes(int fd, const std::string& target) {
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) return TakeOverFileAttributes(fd, st);
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return ::fchmod(fd, 0666 & ~mask);
+  return ::fchmod(fd, DefaultFileMode());
 }
 
 // A file readied inside a CommitTogether scope, waiting for its sync and rename.

@@ -27,7 +27,7 @@ class AtomicFile {
   // Appends bytes. After the first failure every later call fails with the same code.
   int Write(std::string_view bytes);
   // Flushes, syncs and renames the content over the target, which keeps the replaced file's
-  // mode, owner and group where this user may set them (inside a
+  // mode and group when the file was this user's (see TakeOverFileAttributes) (inside a
   // CommitTogether scope: readies the file for the scope's Finish). Returns 0 or an I/O code; on
   // failure (including an earlier failed Write) the target is untouched.
   int Commit();

@@ -78,17 +78,35 @@ TEST_F(AtomicSave, KeepsThePermissionsOfTheReplacedFile) {
   EXPECT_EQ(ModeOf(target), 0640u);
 }
 
-TEST_F(AtomicSave, KeepsOwnerGroupAndSetIdBitsOfTheReplacedFile) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root may hand a file to another owner";
+TEST_F(AtomicSave, KeepsGroupAndSetIdBitsOfTheUsersOwnFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file any group";
   dir.Write("rg4.cfg", OldContent);
-  ASSERT_EQ(::chown(target.c_str(), 1234, 5678), 0);
+  ASSERT_EQ(::chown(target.c_str(), ::geteuid(), 5678), 0);
   ::chmod(target.c_str(), 02660);
   ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_uid, ::geteuid());
   EXPECT_EQ(st.st_gid, 5678u);
-  EXPECT_EQ(st.st_mode & 07777, 02660u);  // set after the owner, so the set-id bit survives
+  EXPECT_EQ(st.st_mode & 07777, 02660u);  // set after the group, so the set-id bit survives
+}
+
+// A file another user prepared hands on neither owner nor mode: a world-writable file of
+// nobody's must not make this user's results nobody's or everybody's.
+TEST_F(AtomicSave, AFileOfAnotherUserIsReplacedByOneOfThisUserWithTheUsualMode) {
+  dir.Write("rg4.cfg", OldContent);
+  if (::chown(target.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "chown to another user";
+  ::chmod(target.c_str(), 0666);
+  const mode_t mask = ::umask(022);
+  const int code = SaveFileAtomically(target, NewContent);
+  ::umask(mask);
+  ASSERT_EQ(code, IoOk);
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  EXPECT_NE(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(ReadBytes(target), NewContent);
 }
 
 // A file without any write permission is refused even where a rename would pass (the folder is
