@@ -1,8 +1,9 @@
 #!/bin/sh
-# Batch jobs in a folder other users may write. A symbolic link another user planted at an
-# output name is refused with a message naming the link and its owner, exit 1, and the file it
-# points to stays as it was; a link of the user's own is followed. Planting a link needs one
-# owned by another user (lchown): that part is skipped where it is not allowed.
+# Batch jobs in a folder other users may write. A configuration there that others could have
+# written is passed over with a note, and the user's own is read. A symbolic link another user
+# planted at an output name is refused with a message naming the link and its owner, exit 1, and
+# the file it points to stays as it was; a link of the user's own is followed. Planting a link
+# needs one owned by another user (lchown): that part is skipped where it is not allowed.
 # Usage: shared_folder.sh WRG4 FIXTURE_DIR
 set -u
 wrg4=$1
@@ -19,6 +20,26 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 stranger=65534
 cp "$fixtures/outer_default.rg4" case.rg4
+
+# The configuration in the start folder asks for English texts; the user's own (none here) would
+# follow the C locale: German.
+data=$(dirname "$fixtures")/../data
+sed '227s/.*/2\r/' "$data/rg4.cfg" > rg4.cfg
+chmod 0666 rg4.cfg
+timeout 60 "$wrg4" case.rg4 /I </dev/null >out.txt 2>err.txt || fail "writable rg4.cfg: $(cat err.txt)"
+grep -q "rg4.cfg.*beschreibbar.*$XDG_CONFIG_HOME/rg4/rg4.cfg" err.txt ||
+  fail "no note about the writable rg4.cfg: $(cat err.txt)"
+grep -q "^Konstruktion" case.txt || fail "a writable rg4.cfg was read: $(sed -n 2p case.txt)"
+chmod 0644 rg4.cfg
+timeout 60 "$wrg4" case.rg4 /I </dev/null >out.txt 2>err.txt || fail "own rg4.cfg: $(cat err.txt)"
+[ ! -s err.txt ] || fail "a note about the user's own rg4.cfg: $(cat err.txt)"
+grep -q "^Design" case.txt || fail "the user's own rg4.cfg was not read: $(sed -n 2p case.txt)"
+if chown "$stranger" rg4.cfg 2>/dev/null; then
+  timeout 60 "$wrg4" case.rg4 /I </dev/null >out.txt 2>err.txt || fail "foreign rg4.cfg: $(cat err.txt)"
+  grep -q "rg4.cfg.*uid $stranger" err.txt || fail "no note about the foreign rg4.cfg: $(cat err.txt)"
+  grep -q "^Konstruktion" case.txt || fail "another user's rg4.cfg was read"
+fi
+rm -f rg4.cfg case.txt
 
 ln -s victim/notes.txt probe
 if ! chown -h "$stranger" probe 2>/dev/null; then

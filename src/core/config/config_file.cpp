@@ -1,5 +1,8 @@
 #include "core/config/config_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -36,6 +39,28 @@ ConfigFileState& State() {
 bool IsFolder(const std::string& path) {
   std::error_code ec;
   return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+// A configuration in the folder the program starts in: whether there is one and, when it is not
+// to be read, why. It must be this user's and writable by nobody else (as ssh and git treat
+// their files), because it steers the tables and the programs the interactive program starts,
+// and in a shared folder anybody could have put it there. A link there must be the user's own.
+struct StartFolderFile {
+  bool present = false;
+  std::string distrust;  // "" when it may be read
+};
+
+StartFolderFile LookAtStartFolderFile(const std::string& path) {
+  const uid_t me = ::geteuid();
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  if (S_ISLNK(st.st_mode)) {
+    if (st.st_uid != me) return {true, "geh\u00f6rt " + OwnerName(st.st_uid)};
+    if (::stat(path.c_str(), &st) != 0) return {};
+  }
+  if (st.st_uid != me) return {true, "geh\u00f6rt " + OwnerName(st.st_uid)};
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return {true, "ist f\u00fcr andere beschreibbar"};
+  return {true, ""};
 }
 
 // A word value of 0 or with all bits set means "not configured".
@@ -149,8 +174,15 @@ bool ReadConfigurationFile(const std::string& path) {
 void ReadConfiguration() {
   const ConfigLocations& loc = ConfigSearchFolders();
   const std::string name = std::string(ProgramFileName) + ".cfg";
-  if (ReadConfigurationFile(ConfigFilePath(".cfg"))) return;
   const std::string user = NormalizeFolder(loc.userFolder);
+  const std::string first = ConfigFilePath(".cfg");
+  if (const StartFolderFile start = LookAtStartFolderFile(first); !start.distrust.empty()) {
+    const std::string own = user.empty() ? std::string("die mitgelieferte") : user + name;
+    CurrentPlatform().ShowStatus("Konfiguration " + first + " nicht gelesen: sie " +
+                                 start.distrust + "; es gilt " + own);
+  } else if (start.present && ReadConfigurationFile(first)) {
+    return;
+  }
   if (!user.empty() && ReadConfigurationFile(user + name)) {
     ConfigFolder() = user;
     return;
