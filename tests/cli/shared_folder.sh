@@ -18,7 +18,9 @@ mkdir -p "$TMPDIR" victim
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# Another user: nobody, unless the script runs as nobody.
 stranger=65534
+[ "$(id -u)" -ne 65534 ] || stranger=65533
 cp "$fixtures/outer_default.rg4" case.rg4
 
 # The configuration in the start folder asks for English texts; the user's own (none here) would

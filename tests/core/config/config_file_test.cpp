@@ -79,11 +79,14 @@ TEST_F(ConfigFile, AStartFolderFileOthersControlIsPassedOverWithANote) {
     bool linked;  // the name is a link of owner's to a file of this user's
     const char* reason;
   };
+  // Another user: nobody, unless the tests run as nobody.
+  const uid_t stranger = ::geteuid() == 65534 ? 65533 : 65534;
+  const std::string strangerUid = "uid " + std::to_string(stranger);
   const Case cases[] = {
       {"group-writable", 0664, 0, false, "beschreibbar"},
       {"world-writable", 0646, 0, false, "beschreibbar"},
-      {"another user's", 0644, 65534, false, "nobody (uid 65534)"},
-      {"another user's link", 0644, 65534, true, "uid 65534"},
+      {"another user's", 0644, stranger, false, strangerUid.c_str()},
+      {"another user's link", 0644, stranger, true, strangerUid.c_str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -20,6 +20,11 @@ using test::ScratchFolder;
 const std::string OldContent = "old content\r\n";
 const std::string NewContent = "new content, longer than the old one\r\n";
 
+// A user other than the one running the tests (nobody, unless the tests run as nobody).
+uid_t Stranger() {
+  return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   ::stat(path.c_str(), &st);
@@ -95,7 +100,7 @@ TEST_F(AtomicSave, KeepsGroupAndSetIdBitsOfTheUsersOwnFile) {
 // nobody's must not make this user's results nobody's or everybody's.
 TEST_F(AtomicSave, AFileOfAnotherUserIsReplacedByOneOfThisUserWithTheUsualMode) {
   dir.Write("rg4.cfg", OldContent);
-  if (::chown(target.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "chown to another user";
+  if (::chown(target.c_str(), Stranger(), Stranger()) != 0) GTEST_SKIP() << "chown to another user";
   ::chmod(target.c_str(), 0666);
   const mode_t mask = ::umask(022);
   const int code = SaveFileAtomically(target, NewContent);
@@ -104,7 +109,7 @@ TEST_F(AtomicSave, AFileOfAnotherUserIsReplacedByOneOfThisUserWithTheUsualMode) 
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, ::geteuid());
-  EXPECT_NE(st.st_gid, 65534u);
+  EXPECT_NE(st.st_gid, Stranger());
   EXPECT_EQ(st.st_mode & 07777, 0644u);
   EXPECT_EQ(ReadBytes(target), NewContent);
 }
@@ -139,7 +144,6 @@ TEST_F(AtomicSave, ReplacesTheFileALinkPointsTo) {
 // another owner, which needs root or CAP_CHOWN.
 class PlantedLink : public AtomicSave {
  protected:
-  static constexpr uid_t Stranger = 65534;
   std::string victim = dir.Write("notes.txt", OldContent);
 
   // A link at name to pointed, owned by owner; false when the owner cannot be set here.
@@ -150,10 +154,10 @@ class PlantedLink : public AtomicSave {
 };
 
 TEST_F(PlantedLink, ALinkOfAnotherUserIsRefusedAndNothingIsTouched) {
-  if (!Link(victim, "case.txt", Stranger)) GTEST_SKIP() << "lchown to another user not allowed";
+  if (!Link(victim, "case.txt", Stranger())) GTEST_SKIP() << "lchown to another user not allowed";
   EXPECT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoForeignLink);
   EXPECT_EQ(LastRefusedLink().link, dir / "case.txt");
-  EXPECT_EQ(LastRefusedLink().owner, Stranger);
+  EXPECT_EQ(LastRefusedLink().owner, Stranger());
   EXPECT_EQ(ReadBytes(victim), OldContent);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "case.txt"));
   EXPECT_EQ(dir.Entries(), (std::set<std::string>{"notes.txt", "case.txt"}));
@@ -161,7 +165,7 @@ TEST_F(PlantedLink, ALinkOfAnotherUserIsRefusedAndNothingIsTouched) {
 
 TEST_F(PlantedLink, EveryLinkOfAChainMustBeTrusted) {
   // case.txt (own) -> relay (stranger's) -> notes.txt: the stranger's link is the one refused.
-  if (!Link("notes.txt", "relay", Stranger)) GTEST_SKIP() << "lchown to another user not allowed";
+  if (!Link("notes.txt", "relay", Stranger())) GTEST_SKIP() << "lchown to another user not allowed";
   ASSERT_TRUE(Link("relay", "case.txt", ::geteuid()));
   AtomicFile file;
   EXPECT_EQ(file.Create(dir / "case.txt"), IoForeignLink);
