@@ -32,15 +32,19 @@ std::filesystem::path FolderOrCurrent(const std::string& folder) {
 // The file in folder whose name equals wanted without regard to case; wanted itself when none.
 std::string FindNameIgnoringCase(const std::string& folder, const std::string& wanted) {
   namespace fs = std::filesystem;
+  // Asked at every lookup, so the usual case (the exact name is there) costs one status call.
+  const std::string exact = folder.empty()         ? "./" + wanted
+                            : folder.back() == '/' ? folder + wanted
+                                                   : folder + "/" + wanted;
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
   const fs::path dir = FolderOrCurrent(folder);
-  const fs::path exact = dir / wanted;
   std::error_code ec;
-  if (fs::exists(exact, ec)) return exact.string();
   const std::string lower = LowerAscii(wanted);
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (LowerAscii(it->path().filename().string()) == lower) return it->path().string();
   }
-  return exact.string();
+  return exact;
 }
 
 bool StartsWithKey(std::string_view line, const std::string& key) {
