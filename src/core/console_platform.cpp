@@ -25,4 +25,9 @@ void ConsolePlatform::ShowInfo(const std::string& caption, const std::string& te
   PrintLine("", text);
 }
 
+void ConsolePlatform::ShowStatus(const std::string& text) {
+  HeadlessPlatform::ShowStatus(text);
+  PrintLine("", text);
+}
+
 }  // namespace rg4

@@ -11,6 +11,7 @@ class ConsolePlatform : public HeadlessPlatform {
   void ShowError(const std::string& text) override;
   void ShowNote(const std::string& text) override;
   void ShowInfo(const std::string& caption, const std::string& text) override;
+  void ShowStatus(const std::string& text) override;
 };
 
 }  // namespace rg4

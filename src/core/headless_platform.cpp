@@ -60,6 +60,9 @@ void HeadlessPlatform::ShowError(const std::string& text) {
 void HeadlessPlatform::ShowNote(const std::string& text) {
   Record("note", text);
 }
+void HeadlessPlatform::ShowStatus(const std::string& text) {
+  Record("status", text);
+}
 void HeadlessPlatform::ShowInfo(const std::string& caption, const std::string& text) {
   Record("info", text, {caption});
 }

@@ -44,6 +44,9 @@ class Platform {
   virtual void ShowNote(const std::string& text) = 0;
   virtual void ShowInfo(const std::string& caption, const std::string& text) = 0;
   virtual void Beep() = 0;
+  // A note that needs no answer and must not stop the run (display text): the window shows it in
+  // its status line, a batch job on the error output.
+  virtual void ShowStatus(const std::string& /*text*/) {}
 
   // Generic dialogs. Indexes are 0-based.
   virtual std::optional<int> ChooseFromList(const std::string& title,

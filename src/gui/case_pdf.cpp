@@ -16,6 +16,8 @@
 #include "core/print/printout_pages.h"
 #include "core/print/text_print_plan.h"
 #include "core/util/atomic_file.h"
+#include "core/questions/file_report.h"
+#include "core/util/io_code.h"
 #include "gui/picture_printing.h"
 #include "gui/qt_text.h"
 #include "gui/text_printing.h"
@@ -93,6 +95,10 @@ namespace {
 bool SavePdf(const std::string& path, const QByteArray& bytes, std::string& error) {
   const int code = rg4::SaveFileAtomically(
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (code == rg4::IoForeignLink) {
+    error = rg4::RefusedLinkText();
+    return false;
+  }
   if (code != 0) {
     error = "Datei " + path + " kann nicht geschrieben werden !";
     return false;

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
 
@@ -53,6 +54,12 @@ void QtPlatform::ShowError(const std::string& text) {
 
 void QtPlatform::ShowNote(const std::string& text) {
   Box(Parent(), QMessageBox::Information, "Meldung:", Q(text));
+}
+
+// The status line of the main window; it is made only when there is something to say, so a run
+// without notes keeps the whole client area for the graphics.
+void QtPlatform::ShowStatus(const std::string& text) {
+  if (graphics_) graphics_->statusBar()->showMessage(Q(text));
 }
 
 void QtPlatform::ShowInfo(const std::string& caption, const std::string& text) {

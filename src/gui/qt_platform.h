@@ -21,6 +21,7 @@ class QtPlatform : public rg4::Platform {
   void ShowError(const std::string& text) override;
   void ShowNote(const std::string& text) override;
   void ShowInfo(const std::string& caption, const std::string& text) override;
+  void ShowStatus(const std::string& text) override;
   void Beep() override;
   std::optional<int> ChooseFromList(const std::string& title, const std::vector<std::string>& items,
                                     int preselected) override;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
+
 #include <filesystem>
 
 #include "../core/util/scratch_folder.h"
@@ -15,6 +18,7 @@
 #include "core/base/configuration.h"
 #include "core/base/languages.h"
 #include "core/base/shell_state.h"
+#include "core/config/config_file.h"
 #include "core/graphics/display_list.h"
 #include "core/seal/design_state.h"
 #include "gui_test_support.h"
@@ -369,6 +373,28 @@ TEST_F(MainWindow, SettingsItemOpensTheSettingsDialogThenTakesTheBackground) {
   window_.Item("mi_fileConfig")->trigger();
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(window_.Canvas()->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace rg4gui
+
+namespace rg4gui {
+namespace {
+
+// A configuration in the start folder that another user could have written is passed over; the
+// window says so in its status line instead of stopping the start with a box.
+TEST_F(MainWindow, AStartFolderConfigurationOthersMayWriteIsNotedInTheStatusLine) {
+  rg4::test::ScratchFolder dir;
+  const std::string planted = dir.Write("rg4.cfg", "");
+  ::chmod(planted.c_str(), 0666);
+  scope_.platform().SetGraphicsWindow(&window_);
+  rg4::ConfigFolder() = dir.path() + "/";
+  rg4::ConfigSearchFolders() = {dir / "user/", dir / "data/", ""};
+  rg4::ReadConfiguration();
+  rg4::ResetConfigFileState();
+  const QString status = window_.statusBar()->currentMessage();
+  EXPECT_TRUE(status.contains(QString::fromStdString(planted))) << status.toStdString();
+  EXPECT_TRUE(status.contains(QStringLiteral("beschreibbar"))) << status.toStdString();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,13 +28,17 @@ extern char** environ;
 
 // A CUPS scheduler of the test's own: its configuration, spool and logs in a private folder, a
 // free port on the loopback interface, and one cups-pdf queue. Nothing of the machine's own
-// printing set-up is read or changed.
+// printing set-up is changed beyond the two folders cups-pdf makes at its first job.
 //
 // cups-pdf reads its settings from the fixed folder /etc/cups (a private copy is never looked
 // at), so the PDF lands where the packaged default puts it: in the folder "PDF" of the job
 // owner's home folder (/root/PDF for root). The backend refuses to run unless the scheduler
 // runs as root, so the queue works only for root. The test finds its file there by time and
 // content and removes it.
+//
+// cups-pdf makes its spool folder and the owner's output folder at its first job, and two
+// backends doing that at once (two test processes, each with its scheduler) race: the loser
+// fails its job. The set-up therefore makes both folders beforehand, as cups-pdf would.
 namespace rg4gui::test {
 
 // Runs program with args (no shell); returns its exit code, -1 when it could not start.
@@ -90,6 +95,7 @@ class PrivateCups {
     if (!std::filesystem::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
     if (!std::filesystem::exists(Backend())) return "the cups-pdf backend is not installed";
     if (::geteuid() != 0) return "the cups-pdf backend runs only under a scheduler run by root";
+    if (std::string why = PrepareCupsPdfFolders(); !why.empty()) return why;
     char folder[] = "/tmp/rg4-cups-XXXXXX";
     if (!::mkdtemp(folder)) return "no private folder";
     root_ = folder;
@@ -207,6 +213,42 @@ class PrivateCups {
 
  private:
   static std::string Backend() { return "/usr/lib/cups/backend/cups-pdf"; }
+
+  // A setting of cups-pdf's configuration ("Spool", "Grp"), or fallback when it is not set.
+  static std::string CupsPdfSetting(const std::string& key, const std::string& fallback) {
+    std::ifstream in("/etc/cups/cups-pdf.conf");
+    std::string line;
+    std::string value = fallback;
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      std::string name;
+      if (words >> name && name == key) std::getline(words >> std::ws, value);
+    }
+    return value;
+  }
+
+  // Makes a folder as cups-pdf would (mode, then group) unless it is there; another process
+  // making it at the same time is no failure. False when it cannot be made.
+  static bool MakeFolder(const std::string& path, mode_t mode, gid_t group) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (::mkdir(path.c_str(), mode) != 0) return errno == EEXIST;
+    ::chmod(path.c_str(), mode);
+    if (group != static_cast<gid_t>(-1) && ::chown(path.c_str(), static_cast<uid_t>(-1), group))
+      return false;
+    return true;
+  }
+
+  // The spool folder (mode 0751, cups-pdf's group) and the job owner's output folder (0700).
+  static std::string PrepareCupsPdfFolders() {
+    const std::string spool = CupsPdfSetting("Spool", "/var/spool/cups-pdf/SPOOL");
+    const group* grp = ::getgrnam(CupsPdfSetting("Grp", "lp").c_str());
+    if (!MakeFolder(spool, 0751, grp ? grp->gr_gid : static_cast<gid_t>(-1)))
+      return "cannot make the cups-pdf spool folder " + spool;
+    if (!MakeFolder(OutputFolder(), 0700, static_cast<gid_t>(-1)))
+      return "cannot make the cups-pdf output folder " + OutputFolder();
+    return {};
+  }
   static std::string Ppd() { return "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"; }
 
   static std::string ReadFile(const std::string& path) {

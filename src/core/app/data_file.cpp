@@ -159,6 +159,7 @@ void SaveDataFile(const std::string& name) {
   const std::string path = ChooseDataFile(name);
   if (Shell().Cancelled) return;
   const int code = SaveFileAtomically(path, ComposeDataFile(Design()));
+  if (ReportRefusedLink(code)) return;
   if (code != IoOk) {
     const char* reason = code == IoWriteError       ? "Diskette/Platte voll: "
                          : code == IoWriteProtected ? "Datei schreibgesch\x81tzt: "

@@ -12,6 +12,7 @@
 #include "core/seal/design.h"
 #include "core/seal/design_state.h"
 #include "core/util/atomic_file.h"
+#include "core/questions/file_report.h"
 #include "core/util/io_code.h"
 #include "core/util/oem.h"
 
@@ -48,8 +49,9 @@ int RunDesignJob(const std::string& name) {
   // the printout is the one "/I" gives for that file.
   const std::string file = name + "." + DataFileExt;
   const std::string content = ComposeDataFile(s);
-  if (SaveFileAtomically(file, content) != 0) {
-    PrintLine("the data file " + file + " was not written");
+  if (const int code = SaveFileAtomically(file, content); code != 0) {
+    PrintLine(code == IoForeignLink ? RefusedLinkText()
+                                    : "the data file " + file + " was not written");
     return 1;
   }
   DesignState reread;

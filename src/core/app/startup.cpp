@@ -56,7 +56,8 @@ void InitializeProgram(const std::vector<std::string>& args) {
   shell.StartDir = CurrentFolderWithSlash();
   ReadConfiguration();
   shell.Cancelled = false;
-  ReadRecentFiles();
+  // Only the window's File menu shows the recent files, and only it writes them back.
+  if (!IsBatchJob(ClassifyCommandLine(args))) ReadRecentFiles();
   shell.Cancelled = false;
   InstallORingTables();
 }
@@ -68,8 +69,6 @@ StartupOutcome RunStartupSequence() {
   CheckFolders();
   // Batch jobs and the window speak the configured language by the same rule.
   if (Config().Language > 0) SetLanguage(Config().Language);
-  // Work folders of this user's killed runs are removed once the temporary folder is known.
-  RemoveDeadPrivateFolders(TemporaryFolder());
   shell.CurrentDir.clear();
 
   const CommandLineJob job = ClassifyCommandLine(shell.Arguments);
@@ -149,6 +148,11 @@ StartupOutcome RunStartupSequence() {
     case JobKind::Interactive:
       break;
   }
+
+  // Work folders of this user's killed runs are removed by each interactive start. A batch job
+  // does not scan the shared temporary folder at every start: the first work file it needs
+  // makes its own private folder, and that removes the dead ones (private_folder.h).
+  RemoveDeadPrivateFolders(TemporaryFolder());
 
   if (!shell.LoadedFromCommandLine) {
     shell.CurrentDir = NormalizeFolder(Config().DataDir) + shell.CurrentDir;

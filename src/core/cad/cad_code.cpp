@@ -4,6 +4,7 @@
 #include "core/base/shell_state.h"
 #include "core/cad/cad_internal.h"
 #include "core/graphics/display_list.h"
+#include "core/questions/file_report.h"
 #include "core/util/file_tests.h"
 #include "core/util/oem.h"
 
@@ -142,6 +143,7 @@ void CadBeginBlock(const std::string& name) {
                         name.find('\0') == std::string::npos && name != "." && name != "..";
       auto file = std::make_unique<AtomicFile>();
       if (!safe || file->Create(BlockFilePath(name)) != 0) {
+        ReportRefusedLink(file->Error());
         Shell().Cancelled = true;
         break;
       }

@@ -65,7 +65,7 @@ std::string ChooseOutputFile(CadTarget t) {
 
 void Save(const std::string& path, std::span<const std::string_view> parts) {
   const int code = SaveFileAtomically(path, parts);
-  if (code == IoOk) return;
+  if (code == IoOk || ReportRefusedLink(code)) return;
   // The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
   ReportPathError(
       "Datei ", path,

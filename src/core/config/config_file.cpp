@@ -1,9 +1,14 @@
 #include "core/config/config_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/base/configuration.h"
@@ -28,6 +33,46 @@ struct ConfigFileState {
 ConfigFileState& State() {
   static ConfigFileState state;
   return state;
+}
+
+// A configuration in the folder the program starts in: its content, or why it is not to be
+// read. It must be this user's and writable by nobody else (as ssh and git treat their files),
+// because it steers the tables and the programs the interactive program starts, and in a shared
+// folder anybody could have put it there. A link there must be the user's own. Owner and mode are
+// checked on the opened file, so what is read is what was checked.
+struct StartFolderFile {
+  std::optional<std::string> content;  // none: no readable regular file there
+  std::string distrust;                // why it is passed over; "" when it may be read
+};
+
+// Larger than any configuration by far; anything bigger is not one.
+constexpr std::size_t MaxConfigBytes = 1 << 20;
+
+StartFolderFile LookAtStartFolderFile(const std::string& path) {
+  const uid_t me = ::geteuid();
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  if (S_ISLNK(st.st_mode) && st.st_uid != me)
+    return {std::nullopt, "geh\u00f6rt " + OwnerName(st.st_uid)};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return {};
+  StartFolderFile file;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // not a file: as if there were none
+  } else if (st.st_uid != me) {
+    file.distrust = "geh\u00f6rt " + OwnerName(st.st_uid);
+  } else if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    file.distrust = "ist f\u00fcr andere beschreibbar";
+  } else {
+    std::string content;
+    char buffer[8192];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 && content.size() < MaxConfigBytes)
+      content.append(buffer, static_cast<std::size_t>(got));
+    if (got == 0) file.content = std::move(content);
+  }
+  ::close(fd);
+  return file;
 }
 
 // A word value of 0 or with all bits set means "not configured".
@@ -82,9 +127,10 @@ std::string ConfigFilePath(const std::string& extension) {
   return NormalizeFolder(ConfigFolder()) + ProgramFileName + extension;
 }
 
-bool ReadConfigurationFile(const std::string& path) {
-  TextFileReader in;
-  if (!in.Open(path)) return false;
+namespace {
+
+// Reads the configuration from in into Config(); a read error changes nothing and sets Cancelled.
+void ReadConfigurationFrom(TextFileReader& in) {
   // Read into a copy: a file that breaks off with a read error changes nothing.
   Configuration c = Config();
   c.GraphicsCorrection = 1.0;
@@ -94,14 +140,32 @@ bool ReadConfigurationFile(const std::string& path) {
     Shell().Cancelled = true;
   }
   DeriveScreenSize(Config());
+}
+
+}  // namespace
+
+bool ReadConfigurationFile(const std::string& path) {
+  TextFileReader in;
+  if (!in.Open(path)) return false;
+  ReadConfigurationFrom(in);
   return true;
 }
 
 void ReadConfiguration() {
   const ConfigLocations& loc = ConfigSearchFolders();
   const std::string name = std::string(ProgramFileName) + ".cfg";
-  if (ReadConfigurationFile(ConfigFilePath(".cfg"))) return;
   const std::string user = NormalizeFolder(loc.userFolder);
+  const std::string first = ConfigFilePath(".cfg");
+  if (const StartFolderFile start = LookAtStartFolderFile(first); !start.distrust.empty()) {
+    const std::string own = user.empty() ? std::string("die mitgelieferte") : user + name;
+    CurrentPlatform().ShowStatus("Konfiguration " + first + " nicht gelesen: sie " +
+                                 start.distrust + "; es gilt " + own);
+  } else if (start.content) {
+    TextFileReader in;
+    in.OpenText(*start.content);
+    ReadConfigurationFrom(in);
+    return;
+  }
   if (!user.empty() && ReadConfigurationFile(user + name)) {
     ConfigFolder() = user;
     return;

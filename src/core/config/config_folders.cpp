@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <vector>
@@ -47,15 +49,19 @@ void AskTempFolder() {
 }
 
 // The configured folders are often one and the same (the start folder under several names):
-// each distinct folder is tested by writing to it once.
+// each distinct folder is judged once. Every start judges them, so the test asks the kernel
+// (a folder this process may enter and write in, on a file system mounted for writing) instead
+// of making and removing a file in each: that cost a start two file creations, one of them in
+// the temporary folder every process shares.
 class FolderWriteTests {
  public:
   bool Writable(const std::string& folder) {
+    const char* path = Blank(folder) ? "." : folder.c_str();
     struct stat st {};
-    if (::stat(Blank(folder) ? "." : folder.c_str(), &st) != 0) return FolderWritable(folder);
+    if (::stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     for (const Tested& t : tested_)
       if (t.device == st.st_dev && t.inode == st.st_ino) return t.writable;
-    const bool writable = FolderWritable(folder);
+    const bool writable = ::faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) == 0;
     tested_.push_back({st.st_dev, st.st_ino, writable});
     return writable;
   }

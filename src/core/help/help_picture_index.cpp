@@ -85,6 +85,7 @@ bool WriteHelpPictureIndex(const std::string& path, const std::vector<std::strin
   for (const std::string& line : lines) content += line + "\r\n";
   const int code = SaveFileAtomically(path, content);
   if (code == 0) return true;
+  if (ReportRefusedLink(code)) return false;
   ReportPathError(WriteErrorText(code) + " (", path, ")");
   Shell().Cancelled = true;
   return false;

@@ -1,6 +1,9 @@
 #include "core/output/explanations.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <string_view>
 
 #include "core/base/configuration.h"
 #include "core/base/identity.h"
@@ -30,50 +33,78 @@ std::filesystem::path FolderOrCurrent(const std::string& folder) {
 // The file in folder whose name equals wanted without regard to case; wanted itself when none.
 std::string FindNameIgnoringCase(const std::string& folder, const std::string& wanted) {
   namespace fs = std::filesystem;
+  // Asked at every lookup, so the usual case (the exact name is there) costs one status call.
+  const std::string exact = folder.empty()         ? "./" + wanted
+                            : folder.back() == '/' ? folder + wanted
+                                                   : folder + "/" + wanted;
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
   const fs::path dir = FolderOrCurrent(folder);
-  const fs::path exact = dir / wanted;
   std::error_code ec;
-  if (fs::exists(exact, ec)) return exact.string();
   const std::string lower = LowerAscii(wanted);
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (LowerAscii(it->path().filename().string()) == lower) return it->path().string();
   }
-  return exact.string();
+  return exact;
 }
 
-bool StartsWithKey(const std::string& line, const std::string& key) {
+bool StartsWithKey(std::string_view line, const std::string& key) {
   return line.compare(0, MessageKeyLength, key) == 0 && line.size() >= key.size();
 }
 
 // The explanation file's lines, kept while the file stays unchanged: a printout asks for cause
-// and remedy of every message, and reading the file each time would dominate a batch job.
+// and remedy of every message, and reading the file each time would dominate a batch job. The
+// lines are views into the content read once (no copy per line), and one status call per
+// lookup tells whether the file changed.
 struct ExplanationCache {
   bool valid = false;
   std::string path;
-  std::filesystem::file_time_type modified;
-  std::uintmax_t size = 0;
-  std::vector<std::string> lines;
+  struct timespec modified {};
+  off_t size = 0;
+  std::string content;
+  std::vector<std::string_view> lines;
 };
 
 ExplanationCache g_cache;
 
-const std::vector<std::string>* ExplanationLines() {
+// Lines ended by LF or CR LF, as SplitLines cuts them.
+std::vector<std::string_view> LineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = last ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+const std::vector<std::string_view>* ExplanationLines() {
   const std::string path = ExplanationFilePath();
-  std::error_code ec;
-  const auto modified = std::filesystem::last_write_time(path, ec);
-  const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-  if (ec) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
     g_cache.valid = false;
     return nullptr;
   }
-  if (g_cache.valid && g_cache.path == path && g_cache.modified == modified && g_cache.size == size)
+  if (g_cache.valid && g_cache.path == path && g_cache.size == st.st_size &&
+      g_cache.modified.tv_sec == st.st_mtim.tv_sec &&
+      g_cache.modified.tv_nsec == st.st_mtim.tv_nsec)
     return &g_cache.lines;
-  const auto content = ReadWholeFile(path, MaxExplanationFileBytes);
+  auto content = ReadWholeFile(path, MaxExplanationFileBytes);
   if (!content) {
     g_cache.valid = false;
     return nullptr;
   }
-  g_cache = {true, path, modified, size, SplitLines(*content)};
+  g_cache.valid = true;
+  g_cache.path = path;
+  g_cache.modified = st.st_mtim;
+  g_cache.size = st.st_size;
+  g_cache.content = std::move(*content);
+  g_cache.lines = LineViews(g_cache.content);
   return &g_cache.lines;
 }
 
@@ -93,9 +124,9 @@ void ResetExplanationCache() {
 
 ExplanationLookup FindExplanation(const std::string& message) {
   ExplanationLookup result;
-  const std::vector<std::string>* cached = ExplanationLines();
+  const std::vector<std::string_view>* cached = ExplanationLines();
   if (!cached) return result;
-  const std::vector<std::string>& lines = *cached;
+  const std::vector<std::string_view>& lines = *cached;
   result.status = LookupStatus::NotFound;
   const std::string key = MessageKey(message);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -103,7 +134,7 @@ ExplanationLookup FindExplanation(const std::string& message) {
     if (i + 1 >= lines.size()) return result;  // a key on the last line has no entry
     result.status = LookupStatus::Found;
     result.entry.cause = lines[i + 1];
-    result.entry.remedy = i + 2 < lines.size() ? lines[i + 2] : std::string();
+    result.entry.remedy = i + 2 < lines.size() ? std::string(lines[i + 2]) : std::string();
     return result;
   }
   return result;
@@ -167,7 +198,8 @@ void SaveExplanation(const std::string& message, const std::string& cause,
 
   ResetExplanationCache();
   for (const std::string& path : {work, source}) {
-    if (SaveFileAtomically(path, out) != 0) {
+    if (const int code = SaveFileAtomically(path, out); code != 0) {
+      if (ReportRefusedLink(code)) return;
       ReportPathError("file write error: ", path, "");
       Shell().Cancelled = true;
       return;

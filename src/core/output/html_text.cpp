@@ -40,12 +40,14 @@ std::string DisplayText(std::string_view oem) {
   // gives the same text as a whole conversion would.
   constexpr std::size_t Piece = 200;
   std::string out;
+  out.reserve(oem.size() + oem.size() / 8);
   for (std::size_t at = 0; at < oem.size(); at += Piece) out += OemToDisplay(oem.substr(at, Piece));
   return out;
 }
 
 std::string DisplayCopy(std::string_view oemContent) {
   std::string out;
+  out.reserve(oemContent.size() + oemContent.size() / 8);
   std::size_t start = 0;
   while (start < oemContent.size()) {
     std::size_t end = oemContent.find('\n', start);

@@ -81,7 +81,10 @@ bool WriteOrReport(const std::string& path, std::string_view bytes) {
 bool SaveOrReport(const std::string& path, std::string_view bytes) {
   const int code = SaveFileAtomically(path, bytes);
   if (code == IoOk) return true;
-  if (code == IoWriteProtected) {
+  if (code == IoForeignLink) {
+    TextOut().lastError = RefusedLinkText();
+    ReportRefusedLink(code);
+  } else if (code == IoWriteProtected) {
     ReportPathFailure(path, "Datei schreibgesch\x81tzt");
   } else {
     ReportPathFailure(path, code == IoWriteError ? "Diskette/Platte voll" : "file write error");

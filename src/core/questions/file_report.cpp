@@ -3,6 +3,7 @@
 #include "core/base/shell_state.h"
 #include "core/platform.h"
 #include "core/questions/generic_dialogs.h"
+#include "core/util/atomic_file.h"
 #include "core/util/file_tests.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
@@ -19,6 +20,13 @@ bool Fail(const std::string& oemMessage) {
 }
 
 }  // namespace
+
+bool ReportRefusedLink(int code) {
+  if (code != IoForeignLink) return false;
+  if (Shell().Interactive) CurrentPlatform().ShowError(RefusedLinkText());
+  Shell().Cancelled = true;
+  return true;
+}
 
 std::string CreateErrorText(int code) {
   switch (code) {
@@ -64,6 +72,10 @@ bool CreateTextFile(TextFileWriter& file, const std::string& path) {
   for (int i = 0; i < attempts; ++i) {
     const int code = file.Create(path);
     if (code == IoOk) return true;
+    if (code == IoForeignLink) {
+      ReportRefusedLink(code);
+      break;  // trying again cannot change whose link it is
+    }
     ReportError(CreateErrorText(code));
   }
   file.SetErrorReported();
@@ -75,6 +87,7 @@ bool RewriteOrReport(TextFileWriter& file, const std::string& path) {
   const int code = file.Create(path);
   if (code == IoOk) return true;
   file.SetErrorReported();
+  if (ReportRefusedLink(code)) return false;
   return Fail(RewriteErrorText(code));
 }
 

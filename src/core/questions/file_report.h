@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/atomic_file.h"
 #include "core/util/text_file.h"
 
 // File operations that tell the user what went wrong. Messages go through the error box, which
@@ -31,6 +32,10 @@ std::string CreateErrorText(int code);
 std::string RewriteErrorText(int code);
 std::string WriteErrorText(int code);
 std::string CloseErrorText(int code);
+
+// For code IoForeignLink: shows RefusedLinkText() in the error box, sets Cancelled and returns
+// true. Any other code: false, nothing shown.
+bool ReportRefusedLink(int code);
 
 // An error box with a file path between two OEM texts. The path is shown as it is (file names
 // are UTF-8 here), so it is kept out of the OEM conversion.

@@ -10,6 +10,7 @@
 #include "core/base/shell_state.h"
 #include "core/seal/design_state.h"
 #include "core/util/atomic_file.h"
+#include "core/util/io_code.h"
 #include "core/util/oem.h"
 
 namespace rg4 {
@@ -122,6 +123,10 @@ int RunStatisticsJob(const std::string& tail) {
   const std::string name = Shell().CurrentFileName;
   const std::string file = name + "_stat.txt";
   const int code = SaveFileAtomically(file, StatisticsFileText(stats, name));
+  if (code == IoForeignLink) {
+    PrintLine(RefusedLinkText());
+    return 1;
+  }
   if (code != 0) {
     PrintLine(file + " was not written (I/O error " + std::to_string(code) + ")");
     return 1;

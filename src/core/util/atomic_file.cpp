@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -23,12 +24,33 @@ namespace fs = std::filesystem;
 long long g_fail_after = -1;  // test hook; negative: off
 int g_fail_err = ENOSPC;
 
-// A symbolic link is followed so that the file it names is replaced, not the link.
+// The link refused last, for the message that names it.
+RefusedLink g_refused;
+
+// Hops through symbolic links before the name counts as a loop, as the kernel's limit.
+constexpr int MaxLinkHops = 40;
+
+// A symbolic link at the output's name is followed, so that the file it names is replaced and
+// not the link, but only a link of this user's own or root's: in a folder others may write, a
+// link planted by another user would turn this user's save into a write to any file the user
+// may write. The links of a chain are checked one by one. Returns the path to replace, or ""
+// with g_refused filled when a link belongs to somebody else.
 std::string ResolveTarget(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  const fs::path resolved = fs::weakly_canonical(path, ec);
-  return ec ? path : resolved.string();
+  std::string current = path;
+  for (int hop = 0; hop < MaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (!LinkOwnerTrusted(st.st_uid)) {
+      g_refused = {current, st.st_uid};
+      return "";
+    }
+    std::string named(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+    const ssize_t n = ::readlink(current.c_str(), named.data(), named.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= named.size()) return current;
+    named.resize(static_cast<std::size_t>(n));
+    current = named.front() == '/' ? named : FileFolder(current) + named;
+  }
+  return current;  // a loop: the save fails with the system's own error
 }
 
 // A file nobody may write by its permission bits is the owner's "keep this": a rename needs only
@@ -39,14 +61,12 @@ bool MarkedReadOnly(const std::string& target) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0;
 }
 
-// The new file takes over the replaced file's owner, group and mode; a new file gets the usual
-// mode.
+// The new file takes over the group and mode of a replaced file of this user's; a new file, or
+// one that belonged to somebody else, gets the usual mode.
 int TakeOverAttributes(int fd, const std::string& target) {
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) return TakeOverFileAttributes(fd, st);
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return ::fchmod(fd, 0666 & ~mask);
+  return ::fchmod(fd, DefaultFileMode());
 }
 
 // A file readied inside a CommitTogether scope, waiting for its sync and rename.
@@ -136,6 +156,14 @@ int CommitTogether::Finish() {
   return err == 0 ? IoOk : IoCodeFromErrno(err, true);
 }
 
+bool LinkOwnerTrusted(uid_t owner) {
+  return owner == ::geteuid() || owner == 0;
+}
+
+const RefusedLink& LastRefusedLink() {
+  return g_refused;
+}
+
 long long FolderSyncCount() {
   return g_folderSyncs;
 }
@@ -144,8 +172,9 @@ int AtomicFile::Create(const std::string& path) {
   Abandon();
   error_ = 0;
   written_ = 0;
+  if (path.empty()) return error_ = IoFileNotFound;
   target_ = ResolveTarget(path);
-  if (target_.empty()) return error_ = IoFileNotFound;
+  if (target_.empty()) return error_ = IoForeignLink;
   // Only a regular file is ever replaced; renaming over a device or a folder would be a disaster.
   std::error_code ec;
   const auto status = fs::status(target_, ec);
@@ -254,6 +283,30 @@ ScopedWriteFailure::ScopedWriteFailure(long long failAfterBytes, int err)
 ScopedWriteFailure::~ScopedWriteFailure() {
   g_fail_after = previousLimit_;
   g_fail_err = previousErr_;
+}
+
+std::string OwnerName(uid_t uid) {
+  // The local user list, read directly: the program is linked statically and loads no name
+  // service modules, and a name here only makes the message friendlier.
+  const std::string number = std::to_string(uid);
+  std::ifstream users("/etc/passwd");
+  std::string line;
+  while (std::getline(users, line)) {
+    const std::size_t nameEnd = line.find(':');
+    const std::size_t uidStart =
+        nameEnd == std::string::npos ? nameEnd : line.find(':', nameEnd + 1);
+    if (uidStart == std::string::npos) continue;
+    const std::size_t uidEnd = line.find(':', uidStart + 1);
+    if (line.compare(uidStart + 1, uidEnd - uidStart - 1, number) == 0)
+      return line.substr(0, nameEnd) + " (uid " + number + ")";
+  }
+  return "uid " + number;
+}
+
+std::string RefusedLinkText() {
+  const RefusedLink& refused = LastRefusedLink();
+  return "Verkn\u00fcpfung " + refused.link + " geh\u00f6rt " + OwnerName(refused.owner) +
+         ", nicht diesem Benutzer: sie wird nicht verfolgt, nichts wurde geschrieben";
 }
 
 }  // namespace rg4

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <span>
 #include <string>
@@ -17,15 +19,17 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
   ~AtomicFile();  // an uncommitted file is abandoned
 
-  // Starts a new content for path. Returns 0 or an I/O code (io_code.h): IoAccessDenied for
-  // something that is no regular file, IoWriteProtected for a file marked read-only.
+  // Starts a new content for path. A symbolic link at path (and each link it leads to) is
+  // followed only when it belongs to this user or to root. Returns 0 or an I/O code (io_code.h):
+  // IoAccessDenied for something that is no regular file, IoWriteProtected for a file marked
+  // read-only, IoForeignLink for a link of another user's (see LastRefusedLink).
   int Create(const std::string& path);
   // Appends bytes. After the first failure every later call fails with the same code.
   int Write(std::string_view bytes);
   // Flushes, syncs and renames the content over the target, which keeps the replaced file's
-  // mode, owner and group where this user may set them (inside a CommitTogether scope: readies
-  // the file for the scope's Finish). Returns 0 or an I/O code; on failure (including an earlier
-  // failed Write) the target is untouched.
+  // mode and group when the file was this user's (see TakeOverFileAttributes) (inside a
+  // CommitTogether scope: readies the file for the scope's Finish). Returns 0 or an I/O code; on
+  // failure (including an earlier failed Write) the target is untouched.
   int Commit();
   // Drops the temporary file; the target is untouched.
   void Abandon();
@@ -70,6 +74,24 @@ class CommitTogether {
   bool outermost_;
   std::string failedTarget_;
 };
+
+// A link whose owner may steer this user's saves: this user, or root (who can write anything
+// anyway).
+bool LinkOwnerTrusted(uid_t owner);
+
+// The link a save refused last (IoForeignLink) and its owner.
+struct RefusedLink {
+  std::string link;
+  uid_t owner = 0;
+};
+const RefusedLink& LastRefusedLink();
+
+// The user name of uid with its number, "nobody (uid 65534)"; "uid N" for a number without a name.
+std::string OwnerName(uid_t uid);
+
+// The message for a save refused at a link of another user's (IoForeignLink): it names the link
+// and its owner (display text).
+std::string RefusedLinkText();
 
 // How many folder syncs this process has done (for tests).
 long long FolderSyncCount();

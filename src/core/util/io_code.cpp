@@ -38,7 +38,7 @@ int IoCodeFromErrno(int err, bool writing) {
       break;
   }
   const bool collides = err == IoReadError || err == IoWriteError || err == IoBadNumber ||
-                        err == IoWriteProtected || err == IoNotReady;
+                        err == IoWriteProtected || err == IoNotReady || err == IoForeignLink;
   return collides ? 1000 + err : err;
 }
 

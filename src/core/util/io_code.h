@@ -15,6 +15,8 @@ inline constexpr int IoNotOpen = 103;
 inline constexpr int IoBadNumber = 106;
 inline constexpr int IoWriteProtected = 150;
 inline constexpr int IoNotReady = 152;
+// A symbolic link at an output name belongs to another user and was not followed.
+inline constexpr int IoForeignLink = 160;
 
 // The code for a failed system call's errno; an EIO counts as a read or a write error depending
 // on the call. Other errno values are passed on unchanged unless they would collide with one of

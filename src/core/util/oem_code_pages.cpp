@@ -106,9 +106,17 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 std::string ToUtf8(std::string_view bytes, const UpperHalf& table) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    AppendUtf8(out, b < 0x80 ? char32_t{b} : table[b - 0x80]);
+  // Runs of ASCII, the bulk of every text, are copied as they are.
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t ascii = i;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    out.append(bytes.data() + i, ascii - i);
+    if (ascii < bytes.size()) {
+      AppendUtf8(out, table[static_cast<unsigned char>(bytes[ascii]) - 0x80]);
+      ++ascii;
+    }
+    i = ascii;
   }
   return out;
 }

@@ -14,7 +14,10 @@ namespace rg4 {
 
 namespace {
 
-constexpr std::size_t ReadChunk = 64 * 1024;
+// Each fill first zeroes the room it reads into, so the chunk is kept near the size of the small
+// files read at every start (configuration, data file): a 64 KiB chunk cost more to clear than
+// the whole configuration to parse.
+constexpr std::size_t ReadChunk = 8 * 1024;
 
 void AppendCapped(std::string& line, std::string_view part) {
   if (line.size() >= MaxTextLineBytes) return;

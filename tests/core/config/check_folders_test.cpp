@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
@@ -74,6 +75,29 @@ TEST_F(CheckFoldersTest, ConfiguredFoldersAreKept) {
   EXPECT_EQ(Config().TempDir, dir.path());
   EXPECT_EQ(Config().DbfDir, dir.path());
   EXPECT_TRUE(platform.Requests().empty());
+}
+
+// Every start judges the folders, the shared temporary folder among them: judging writes
+// nothing there (a file made and removed would still change the folder).
+TEST_F(CheckFoldersTest, JudgingAFolderWritesNothingInIt) {
+  AllFoldersValid();
+  struct stat before {};
+  ASSERT_EQ(::stat(dir.path().c_str(), &before), 0);
+  CheckFolders();
+  struct stat after {};
+  ASSERT_EQ(::stat(dir.path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_TRUE(platform.Requests().empty());
+}
+
+TEST_F(CheckFoldersTest, AFileIsNoWritableFolder) {
+  Shell().Interactive = true;
+  AllFoldersValid();
+  Config().CadDir = dir.Write("drawing.dxf", "");
+  CheckFolders();
+  ASSERT_EQ(platform.Requests().size(), 1u);
+  EXPECT_EQ(platform.Requests()[0].text, "ung\xC3\xBCltiger CAD Ordner konfiguriert");
 }
 
 TEST_F(CheckFoldersTest, BadFoldersAreReportedInOrderAndTheTempFolderAskedFor) {

@@ -1,7 +1,10 @@
 #include "core/config/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -63,6 +66,61 @@ TEST_F(ConfigFile, TheConfigFolderComesFirst) {
   EXPECT_FALSE(Shell().Cancelled);
   EXPECT_EQ(Config().HelpLevel, 2);
   EXPECT_EQ(ConfigFolder(), dir.path() + "/");
+}
+
+// The folder the program starts in may be shared: a configuration there is read only when it
+// is the user's and nobody else may write it; otherwise the user's own is read and the status
+// line says why.
+TEST_F(ConfigFile, AStartFolderFileOthersControlIsPassedOverWithANote) {
+  struct Case {
+    const char* what;
+    mode_t mode;
+    uid_t owner;  // 0: this user
+    bool linked;  // the name is a link of owner's to a file of this user's
+    const char* reason;
+  };
+  // Another user: nobody, unless the tests run as nobody.
+  const uid_t stranger = ::geteuid() == 65534 ? 65533 : 65534;
+  const std::string strangerUid = "uid " + std::to_string(stranger);
+  const Case cases[] = {
+      {"group-writable", 0664, 0, false, "beschreibbar"},
+      {"world-writable", 0646, 0, false, "beschreibbar"},
+      {"another user's", 0644, stranger, false, strangerUid.c_str()},
+      {"another user's link", 0644, stranger, true, strangerUid.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.Clear();
+    ResetConfig();
+    Isolate();
+    dir.Write("user/rg4.cfg", TextWithHelpLevel(0));
+    const std::string planted = dir.Write(c.linked ? "mine.cfg" : "rg4.cfg", TextWithHelpLevel(2));
+    ::chmod(planted.c_str(), c.mode);
+    const std::string name = dir / "rg4.cfg";
+    if (c.linked) std::filesystem::create_symlink("mine.cfg", name);
+    if (c.owner != 0 && ::lchown(name.c_str(), c.owner, static_cast<gid_t>(-1)) != 0) {
+      std::filesystem::remove(name);
+      continue;  // handing a file to another user needs root
+    }
+    ReadConfiguration();
+    EXPECT_EQ(Config().HelpLevel, 0);
+    EXPECT_EQ(ConfigFolder(), dir / "user/");
+    const auto notes = platform.RequestsOfKind("status");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].text.find(name), std::string::npos) << notes[0].text;
+    EXPECT_NE(notes[0].text.find(c.reason), std::string::npos) << notes[0].text;
+    EXPECT_NE(notes[0].text.find(dir / "user/rg4.cfg"), std::string::npos) << notes[0].text;
+    std::filesystem::remove(name);
+  }
+}
+
+TEST_F(ConfigFile, AStartFolderFileOfTheUsersOwnIsReadWithoutANote) {
+  const std::string own = dir.Write("rg4.cfg", TextWithHelpLevel(2));
+  ::chmod(own.c_str(), 0600);
+  dir.Write("user/rg4.cfg", TextWithHelpLevel(0));
+  ReadConfiguration();
+  EXPECT_EQ(Config().HelpLevel, 2);
+  EXPECT_TRUE(platform.RequestsOfKind("status").empty());
 }
 
 TEST_F(ConfigFile, ThePerUserFolderComesNext) {

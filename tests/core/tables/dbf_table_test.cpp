@@ -224,14 +224,14 @@ TEST_F(DbfTableTest, DeleteMarksCountUntilPack) {
             again.Header().headerLength + 3 * again.Header().recordLength + 1);
 }
 
-// A pack replaces the table and its index by new files; both keep what the old ones had: owner,
-// group and mode (a group-shared table stays shared).
-TEST_F(DbfTableTest, PackKeepsOwnerGroupAndModeOfTableAndIndex) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root may hand a file to another owner";
+// A pack replaces the table and its index by new files; both keep what the user's own old ones
+// had: group and mode (a group-shared table stays shared).
+TEST_F(DbfTableTest, PackKeepsGroupAndModeOfTableAndIndex) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file any group";
   const std::string ndx = dir_.File("code.ndx");
   ASSERT_TRUE(t_.IndexOn("CODE", ndx)) << t_.LastError();
   for (const std::string& file : {path_, ndx}) {
-    ASSERT_EQ(::chown(file.c_str(), 1234, 5678), 0);
+    ASSERT_EQ(::chown(file.c_str(), ::geteuid(), 5678), 0);
     ASSERT_EQ(::chmod(file.c_str(), 02664), 0);
   }
   t_.Go(2);
@@ -241,9 +241,9 @@ TEST_F(DbfTableTest, PackKeepsOwnerGroupAndModeOfTableAndIndex) {
     SCOPED_TRACE(file);
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
     EXPECT_EQ(st.st_gid, 5678u);
-    EXPECT_EQ(st.st_mode & 07777, 02664u);  // set after the owner, so the set-id bit survives
+    EXPECT_EQ(st.st_mode & 07777, 02664u);  // set after the group, so the set-id bit survives
   }
 }
 

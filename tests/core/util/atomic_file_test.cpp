@@ -20,6 +20,11 @@ using test::ScratchFolder;
 const std::string OldContent = "old content\r\n";
 const std::string NewContent = "new content, longer than the old one\r\n";
 
+// A user other than the one running the tests (nobody, unless the tests run as nobody).
+uid_t Stranger() {
+  return ::geteuid() == 65534 ? 65533 : 65534;
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   ::stat(path.c_str(), &st);
@@ -78,17 +83,35 @@ TEST_F(AtomicSave, KeepsThePermissionsOfTheReplacedFile) {
   EXPECT_EQ(ModeOf(target), 0640u);
 }
 
-TEST_F(AtomicSave, KeepsOwnerGroupAndSetIdBitsOfTheReplacedFile) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only root may hand a file to another owner";
+TEST_F(AtomicSave, KeepsGroupAndSetIdBitsOfTheUsersOwnFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file any group";
   dir.Write("rg4.cfg", OldContent);
-  ASSERT_EQ(::chown(target.c_str(), 1234, 5678), 0);
+  ASSERT_EQ(::chown(target.c_str(), ::geteuid(), 5678), 0);
   ::chmod(target.c_str(), 02660);
   ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_uid, ::geteuid());
   EXPECT_EQ(st.st_gid, 5678u);
-  EXPECT_EQ(st.st_mode & 07777, 02660u);  // set after the owner, so the set-id bit survives
+  EXPECT_EQ(st.st_mode & 07777, 02660u);  // set after the group, so the set-id bit survives
+}
+
+// A file another user prepared hands on neither owner nor mode: a world-writable file of
+// nobody's must not make this user's results nobody's or everybody's.
+TEST_F(AtomicSave, AFileOfAnotherUserIsReplacedByOneOfThisUserWithTheUsualMode) {
+  dir.Write("rg4.cfg", OldContent);
+  if (::chown(target.c_str(), Stranger(), Stranger()) != 0) GTEST_SKIP() << "chown to another user";
+  ::chmod(target.c_str(), 0666);
+  const mode_t mask = ::umask(022);
+  const int code = SaveFileAtomically(target, NewContent);
+  ::umask(mask);
+  ASSERT_EQ(code, IoOk);
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  EXPECT_NE(st.st_gid, Stranger());
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(ReadBytes(target), NewContent);
 }
 
 // A file without any write permission is refused even where a rename would pass (the folder is
@@ -115,6 +138,49 @@ TEST_F(AtomicSave, ReplacesTheFileALinkPointsTo) {
   ASSERT_EQ(SaveFileAtomically(target, NewContent), IoOk);
   EXPECT_TRUE(std::filesystem::is_symlink(target));
   EXPECT_EQ(ReadBytes(real), NewContent);
+}
+
+// Links planted by another user in a folder both may write. The test hands its own links to
+// another owner, which needs root or CAP_CHOWN.
+class PlantedLink : public AtomicSave {
+ protected:
+  std::string victim = dir.Write("notes.txt", OldContent);
+
+  // A link at name to pointed, owned by owner; false when the owner cannot be set here.
+  bool Link(const std::string& pointed, const std::string& name, uid_t owner) {
+    std::filesystem::create_symlink(pointed, dir / name);
+    return ::lchown((dir / name).c_str(), owner, static_cast<gid_t>(-1)) == 0;
+  }
+};
+
+TEST_F(PlantedLink, ALinkOfAnotherUserIsRefusedAndNothingIsTouched) {
+  if (!Link(victim, "case.txt", Stranger())) GTEST_SKIP() << "lchown to another user not allowed";
+  EXPECT_EQ(SaveFileAtomically(dir / "case.txt", NewContent), IoForeignLink);
+  EXPECT_EQ(LastRefusedLink().link, dir / "case.txt");
+  EXPECT_EQ(LastRefusedLink().owner, Stranger());
+  EXPECT_EQ(ReadBytes(victim), OldContent);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "case.txt"));
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"notes.txt", "case.txt"}));
+}
+
+TEST_F(PlantedLink, EveryLinkOfAChainMustBeTrusted) {
+  // case.txt (own) -> relay (stranger's) -> notes.txt: the stranger's link is the one refused.
+  if (!Link("notes.txt", "relay", Stranger())) GTEST_SKIP() << "lchown to another user not allowed";
+  ASSERT_TRUE(Link("relay", "case.txt", ::geteuid()));
+  AtomicFile file;
+  EXPECT_EQ(file.Create(dir / "case.txt"), IoForeignLink);
+  EXPECT_EQ(LastRefusedLink().link, dir / "relay");
+  EXPECT_EQ(ReadBytes(victim), OldContent);
+}
+
+TEST_F(PlantedLink, OwnAndRootLinksAreFollowedRelativeToTheirFolder) {
+  ASSERT_TRUE(Link("notes.txt", "own", ::geteuid()));
+  ASSERT_EQ(SaveFileAtomically(dir / "own", NewContent), IoOk);
+  EXPECT_EQ(ReadBytes(victim), NewContent);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "own"));
+  if (!Link("notes.txt", "roots", 0)) GTEST_SKIP() << "lchown to root not allowed";
+  ASSERT_EQ(SaveFileAtomically(dir / "roots", OldContent), IoOk);
+  EXPECT_EQ(ReadBytes(victim), OldContent);
 }
 
 TEST_F(AtomicSave, RefusesWhatIsNoFile) {
