@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/base/shell_state.h"
+#include "core/cad/batch_cad_file.h"
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "core/graphics/show_drawing.h"
@@ -71,7 +72,7 @@ int RunCadJob(int format, int view) {
     PrintMessages();
     return 1;
   }
-  const std::string file = Shell().CurrentFileName + "." + CadTargetExtension(target);
+  const std::string file = BatchCadFileName(Shell().CurrentFileName, target);
   // An older drawing of the same name must not pass for the new one (the margin covers file
   // systems with coarse time stamps).
   namespace fs = std::filesystem;
