@@ -35,17 +35,18 @@ sanitize: deps
 FUZZ_SECONDS ?= 30
 FUZZ_SHORT_SECONDS ?= 15
 FUZZ_TARGETS = data_file_fuzz config_fuzz help_text_fuzz recent_files_fuzz explanation_fuzz \
-	delimited_import_fuzz block_replay_fuzz hpgl_fuzz help_index_fuzz
+	delimited_import_fuzz block_replay_fuzz hpgl_fuzz help_index_fuzz dbf_table_fuzz
 FUZZ_ENV = UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=halt_on_error=1
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DRG4_FUZZ=ON -DRG4_BUILD_GUI=OFF -DRG4_BUILD_TESTS=OFF -DRG4_BUILD_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
-	for c in data cfg recent err hlp delimited block hpgl dbh; do mkdir -p build-fuzz/corpus-$$c; done
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS) rg4_tables
+	for c in data cfg recent err hlp delimited block hpgl dbh dbf; do mkdir -p build-fuzz/corpus-$$c; done
 	cp tests/fixtures/*.rg4 build-fuzz/corpus-data/ && cp data/rg4.cfg build-fuzz/corpus-cfg/
 	cp fuzz/seeds/recent/* build-fuzz/corpus-recent/ && cp data/rg4.err build-fuzz/corpus-err/
 	cp tests/fixtures/help/* build-fuzz/corpus-hlp/ && cp fuzz/seeds/block/* build-fuzz/corpus-block/
 	cp fuzz/seeds/delimited/* build-fuzz/corpus-delimited/
 	cp data/*.plt build-fuzz/corpus-hpgl/ && cp data/rg4.dbh build-fuzz/corpus-dbh/de.dbh && cp data/en/rg4.dbh build-fuzz/corpus-dbh/en.dbh
+	cp build-fuzz/data/tables/*.dbf fuzz/seeds/tables/* build-fuzz/corpus-dbf/
 	$(FUZZ_ENV) build-fuzz/fuzz/data_file_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-data
 	$(FUZZ_ENV) build-fuzz/fuzz/config_fuzz -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-cfg
 	$(FUZZ_ENV) build-fuzz/fuzz/recent_files_fuzz -max_total_time=$(FUZZ_SHORT_SECONDS) build-fuzz/corpus-recent
@@ -55,6 +56,7 @@ fuzz: deps
 	$(FUZZ_ENV) build-fuzz/fuzz/block_replay_fuzz -max_total_time=$(FUZZ_SHORT_SECONDS) build-fuzz/corpus-block
 	$(FUZZ_ENV) build-fuzz/fuzz/hpgl_fuzz -max_total_time=$(FUZZ_SHORT_SECONDS) build-fuzz/corpus-hpgl
 	$(FUZZ_ENV) build-fuzz/fuzz/help_index_fuzz -max_total_time=$(FUZZ_SHORT_SECONDS) build-fuzz/corpus-dbh
+	$(FUZZ_ENV) build-fuzz/fuzz/dbf_table_fuzz -max_total_time=$(FUZZ_SHORT_SECONDS) -max_len=65536 build-fuzz/corpus-dbf
 
 bench: build
 	./bench/run_benchmarks.sh $(BUILD_DIR)

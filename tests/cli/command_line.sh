@@ -16,10 +16,10 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for arg in "?" "/?"; do
   out=$("$wrg4" "$arg"); code=$?
   [ "$code" -eq 0 ] || fail "help $arg exit $code"
-  [ "$(printf '%s\n' "$out" | wc -l)" -eq 29 ] || fail "help $arg has not 29 lines"
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 30 ] || fail "help $arg has not 30 lines"
   printf '%s\n' "$out" | head -1 | grep -qx "RG4 Command Line Mode" || fail "help $arg first line"
   # The jobs beyond the original switches are listed too.
-  for job in "/D       -> " "/STAT[:N[:S]] -> "; do
+  for job in "/D       -> " "/STAT[:N[:S]] -> " "/CAD5:1     ->  test_cad.txt"; do
     printf '%s\n' "$out" | grep -qF "$job" || fail "help $arg does not list $job"
   done
 done

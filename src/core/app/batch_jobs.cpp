@@ -9,6 +9,7 @@
 #include "core/base/configuration.h"
 #include "core/base/messages.h"
 #include "core/base/shell_state.h"
+#include "core/cad/batch_cad_file.h"
 #include "core/cad/cad_code.h"
 #include "core/drawings/show_drawing.h"
 #include "core/output/result_printout.h"
@@ -71,7 +72,7 @@ int RunCadJob(int format, int view) {
     PrintMessages();
     return 1;
   }
-  const std::string file = Shell().CurrentFileName + "." + CadTargetExtension(target);
+  const std::string file = BatchCadFileName(Shell().CurrentFileName, target);
   // An older drawing of the same name must not pass for the new one (the margin covers file
   // systems with coarse time stamps).
   namespace fs = std::filesystem;

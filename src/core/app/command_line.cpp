@@ -99,6 +99,7 @@ std::vector<std::string> HelpScreenLines(int language) {
       example + "             ->  GUI",
       example + " /I /NOGUI   ->  test.txt",
       example + " /CAD1:1     ->  test.dxf",
+      example + " /CAD5:1     ->  test_cad.txt",
       example + " /D          ->  test_design.rg4, .txt",
       example + " /STAT       ->  test_stat.txt",
       "Example: " + exe + " test.edi /E /NOGUI   ->  test.edi",

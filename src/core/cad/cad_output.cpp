@@ -6,6 +6,7 @@
 #include "core/base/configuration.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
+#include "core/cad/batch_cad_file.h"
 #include "core/cad/cad_internal.h"
 #include "core/cad/plot_link.h"
 #include "core/graphics/display_list.h"
@@ -49,7 +50,7 @@ IgesDate Today() {
 std::string ChooseOutputFile(CadTarget t) {
   const std::string ext = CadTargetExtension(t);
   ShellState& shell = Shell();
-  if (shell.BatchCad) return shell.CurrentFileName + "." + ext;
+  if (shell.BatchCad) return BatchCadFileName(shell.CurrentFileName, t);
   const std::string mask = "*." + ext;
   const auto choice =
       ChooseSaveFileOfKind(FileKind::Cad, FileBaseName(shell.CurrentFileName), {mask, mask});

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "core/base/configuration.h"
+#include "core/cad/batch_cad_file.h"
 #include "core/cad/cad_internal.h"
 
 namespace rg4 {
@@ -75,6 +76,11 @@ std::string CadTargetExtension(CadTarget t) {
     default:
       return {};
   }
+}
+
+std::string BatchCadFileName(const std::string& base, CadTarget t) {
+  if (t == CadTarget::Text) return base + "_cad.txt";
+  return base + "." + CadTargetExtension(t);
 }
 
 }  // namespace rg4

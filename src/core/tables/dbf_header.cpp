@@ -127,12 +127,20 @@ std::string ParseDbfHeader(std::string_view file, DbfHeader& out) {
   const std::uint64_t needed =
       static_cast<std::uint64_t>(h.headerLength) +
       static_cast<std::uint64_t>(h.recordCount) * static_cast<std::uint64_t>(h.recordLength);
+  h.statedRecordCount = h.recordCount;
   if (needed > file.size())
-    return "Satzanzahl " + std::to_string(h.recordCount) +
-           " gr\xE1\xE1"
-           "er als die Datei";
+    h.recordCount = static_cast<std::uint32_t>((file.size() - h.headerLength) / h.recordLength);
   out = std::move(h);
   return "";
+}
+
+std::string CountNote(const DbfHeader& h) {
+  if (h.statedRecordCount <= h.recordCount) return "";
+  return "Satzanzahl " + std::to_string(h.statedRecordCount) +
+         " gr\x94\xE1"
+         "er als die Datei, " +
+         std::to_string(h.recordCount) +
+         " vollst\x84ndige S\x84tze gelesen (ein Schreiben wurde nicht beendet)";
 }
 
 std::string MakeDbfHeader(const std::vector<DbfField>& fields, DbfHeader& out) {

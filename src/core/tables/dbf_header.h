@@ -22,7 +22,10 @@ inline constexpr int DbfMaxFields = 255;
 struct DbfHeader {
   std::uint8_t version = DbfVersion3;
   int year = 1900, month = 1, day = 1;  // date of the last update
-  std::uint32_t recordCount = 0;
+  std::uint32_t recordCount = 0;        // the records there are (whole ones, see below)
+  // The count the header states. A write that never finished (a crash, a full disk) can leave
+  // it above the records the file holds; then recordCount is the number of whole records.
+  std::uint32_t statedRecordCount = 0;
   std::uint32_t headerLength = 0;
   std::uint32_t recordLength = 0;
   std::uint8_t languageDriver = DbfCodePage850;
@@ -30,8 +33,13 @@ struct DbfHeader {
 };
 
 // Reads and checks the header of a whole table file. Every length and count is checked against
-// the file size before it is used. Returns "" or the reason the file is no usable table (OEM).
+// the file size before it is used. A record count beyond the end of the file is no reason to
+// refuse the table: its whole records are read, as dBASE readers do, and CountNote() tells.
+// Returns "" or the reason the file is no usable table (OEM).
 std::string ParseDbfHeader(std::string_view file, DbfHeader& out);
+
+// "" for a sound count, else the note that the header's count exceeds the file (OEM).
+std::string CountNote(const DbfHeader& h);
 
 // A header for new fields: offsets, record length and header length computed, no records.
 // Returns "" or the reason a field definition is unusable.

@@ -38,28 +38,38 @@ std::string DbfIndex::Build(std::string_view expression, const std::vector<DbfFi
   return "";
 }
 
-std::string DbfIndex::Load(const NdxContents& file, const std::vector<DbfField>& fields,
-                           const RecordBlock& records) {
-  KeyExpression parsed;
-  if (std::string reason = parsed.Parse(file.expression, fields); !reason.empty()) return reason;
-  if (parsed.IsNumeric() != file.numeric || parsed.KeyLength() != file.keyLength)
-    return "Schl\x81sseltyp passt nicht zum Ausdruck";
-  const std::string stale = "Index passt nicht zur Tabelle";
-  if (file.keys.size() != records.recordCount) return stale;
+namespace {
+
+// Whether the index holds each record exactly once with the record's present key.
+bool KeysMatchRecords(const NdxContents& file, const KeyExpression& parsed,
+                      const RecordBlock& records) {
+  if (file.keys.size() != records.recordCount) return false;
   std::vector<bool> seen(records.recordCount + 1, false);
   for (const NdxKey& k : file.keys) {
-    if (k.recno < 1 || k.recno > records.recordCount || seen[k.recno]) return stale;
+    if (k.recno < 1 || k.recno > records.recordCount || seen[k.recno]) return false;
     seen[k.recno] = true;
     const std::string_view record = records.Record(k.recno);
     if (parsed.IsNumeric()) {
       const double stored = NumericKeyValue(k.bytes);
       const double present = parsed.NumericKey(record);
-      if (!(std::fabs(stored - present) <= 1e-9 * std::max(1.0, std::fabs(present)))) return stale;
+      if (!(std::fabs(stored - present) <= 1e-9 * std::max(1.0, std::fabs(present)))) return false;
     } else if (k.bytes != parsed.CharKey(record)) {
-      return stale;
+      return false;
     }
   }
-  // Sound and current: the order is rebuilt from the records so it follows this engine's rules.
+  return true;
+}
+
+}  // namespace
+
+std::string DbfIndex::Load(const NdxContents& file, const std::vector<DbfField>& fields,
+                           const RecordBlock& records, bool& rebuilt) {
+  KeyExpression parsed;
+  if (std::string reason = parsed.Parse(file.expression, fields); !reason.empty()) return reason;
+  if (parsed.IsNumeric() != file.numeric || parsed.KeyLength() != file.keyLength)
+    return "Schl\x81sseltyp passt nicht zum Ausdruck";
+  rebuilt = !KeysMatchRecords(file, parsed, records);
+  // Current or stale, the order is built from the records, so it follows this engine's rules.
   return Build(file.expression, fields, records);
 }
 

@@ -28,10 +28,11 @@ class DbfIndex {
   // Builds the index of expression over all records; "" or the reason.
   std::string Build(std::string_view expression, const std::vector<DbfField>& fields,
                     const RecordBlock& records);
-  // Takes an index file over. It must be built on an expression of these fields, hold each
-  // record exactly once and carry each record's present key; else "" is not returned.
+  // Takes an index file over. It must be built on an expression of these fields (else the reason
+  // is returned). An index that does not hold each record exactly once with its present key is
+  // stale (the table changed without it): it is built anew from the records and rebuilt is set.
   std::string Load(const NdxContents& file, const std::vector<DbfField>& fields,
-                   const RecordBlock& records);
+                   const RecordBlock& records, bool& rebuilt);
   // The contents for the index file.
   NdxContents Contents() const;
 

@@ -75,16 +75,12 @@ bool DbfTable::Reload(const DbfFileLock& lock) {
       header.fields.size() != header_.fields.size())
     return Fail(DbfError::Damaged,
                 "Tabelle " + path_ + " wurde von einem anderen Programm umgebaut");
-  header_ = std::move(header);
-  headerBytes_ = bytes.substr(0, header_.headerLength);
-  records_ = bytes.substr(header_.headerLength,
-                          static_cast<std::size_t>(header_.recordCount) * header_.recordLength);
+  TakeHeaderAndRecords(std::move(header), bytes);
   Remember(lock);
-  if (indexActive_) {
+  // The index follows in memory; its file is the business of whoever changed the table.
+  if (indexActive_)
     index_.Build(index_.Expression().Text(), header_.fields,
                  {records_, header_.recordLength, header_.recordCount});
-    indexDirty_ = true;
-  }
   if (current_ > header_.recordCount) current_ = header_.recordCount;
   if (current_ == 0) {
     eof_ = bof_ = true;
@@ -130,14 +126,21 @@ bool DbfTable::Refresh() {
   return changed;
 }
 
+void DbfTable::TakeHeaderAndRecords(DbfHeader header, const std::string& bytes) {
+  header_ = std::move(header);
+  // The header as the file holds it, its count included: a count beyond the records is mended
+  // by the next change (HeaderPieces), and until then tells nothing new on a re-read.
+  headerBytes_ = bytes.substr(0, header_.headerLength);
+  records_ = bytes.substr(header_.headerLength,
+                          static_cast<std::size_t>(header_.recordCount) * header_.recordLength);
+  if (std::string note = CountNote(header_); !note.empty()) note_ = std::move(note);
+}
+
 bool DbfTable::Load(const std::string& path, const std::string& bytes, bool readOnly) {
   DbfHeader header;
   if (std::string reason = ParseDbfHeader(bytes, header); !reason.empty())
     return Fail(DbfError::Damaged, reason);
-  header_ = std::move(header);
-  headerBytes_ = bytes.substr(0, header_.headerLength);
-  records_ = bytes.substr(header_.headerLength,
-                          static_cast<std::size_t>(header_.recordCount) * header_.recordLength);
+  TakeHeaderAndRecords(std::move(header), bytes);
   path_ = path;
   readOnly_ = readOnly;
   open_ = true;
@@ -161,6 +164,7 @@ bool DbfTable::Create(const std::string& path, const std::vector<DbfField>& fiel
 }
 
 void DbfTable::Close() {
+  note_.clear();
   if (!open_) return;
   PostPending();
   if (indexActive_ && indexDirty_) WriteIndexFile();
@@ -406,11 +410,16 @@ void DbfTable::SetLField(std::string_view name, bool value) {
   SetFL(FieldNumber(name), value);
 }
 
-FilePieceList DbfTable::DatePieces() {
+FilePieceList DbfTable::HeaderPieces() {
   StampToday(header_);
   headerBytes_[1] = static_cast<char>(header_.year - 1900);
   headerBytes_[2] = static_cast<char>(header_.month);
   headerBytes_[3] = static_cast<char>(header_.day);
+  if (ReadLe32(headerBytes_, 4) != header_.recordCount) {
+    PutLe32(headerBytes_, 4, header_.recordCount);
+    header_.statedRecordCount = header_.recordCount;
+    return {FilePiece{1, headerBytes_.substr(1, 7)}};
+  }
   return {FilePiece{1, headerBytes_.substr(1, 3)}};
 }
 
@@ -478,8 +487,8 @@ bool DbfTable::PostPending() {
       !reason.empty() || fresh.size() != header_.recordLength)
     return Fail(DbfError::WriteFailed, reason.empty() ? "Datensatz unvollst\x84ndig" : reason);
   const std::string merged = MergeChanges(fresh, original, mine, header_.fields);
-  FilePieceList pieces = DatePieces();
-  pieces.push_back({offset, merged});
+  FilePieceList pieces{{offset, merged}};
+  for (FilePiece& p : HeaderPieces()) pieces.push_back(std::move(p));
   if (std::string reason = WritePiecesTo(lock.Fd(), pieces); !reason.empty())
     return Fail(DbfError::WriteFailed, reason);
   const std::string replaced(Record(recno));
@@ -488,7 +497,7 @@ bool DbfTable::PostPending() {
   if (indexActive_) {
     index_.Remove(recno, replaced);
     index_.Insert(recno, Record(recno));
-    indexDirty_ = true;
+    IndexFollowsChange();
     position_ = OrderPosition(recno);
   }
   return true;
@@ -510,20 +519,25 @@ bool DbfTable::Append() {
   const std::uint32_t recno = header_.recordCount + 1;
   const std::uint64_t offset =
       header_.headerLength + static_cast<std::uint64_t>(recno - 1) * header_.recordLength;
-  FilePieceList pieces = DatePieces();
-  std::string count(4, '\0');
-  PutLe32(count, 0, recno);
-  pieces.push_back({4, count});
-  pieces.push_back({offset, blank + DbfEndOfFile});
-  if (std::string reason = WritePiecesTo(lock.Fd(), pieces); !reason.empty())
+  // The record and the end mark first, the count last: a write that fails on a full disk, or a
+  // process that dies between the two, leaves the count at the records that are whole.
+  if (std::string reason = WritePiecesTo(lock.Fd(), {{offset, blank + DbfEndOfFile}});
+      !reason.empty())
     return Fail(DbfError::WriteFailed, reason);
-  Remember(lock);
-  headerBytes_.replace(4, 4, count);
+  const std::string headerBefore = headerBytes_;
   header_.recordCount = recno;
+  if (std::string reason = WritePiecesTo(lock.Fd(), HeaderPieces()); !reason.empty()) {
+    // The record is in the file but not counted: the table stays as it was.
+    headerBytes_ = headerBefore;
+    header_.recordCount = recno - 1;
+    header_.statedRecordCount = ReadLe32(headerBytes_, 4);
+    return Fail(DbfError::WriteFailed, reason);
+  }
   records_ += blank;
+  Remember(lock);
   if (indexActive_) {
     index_.Insert(recno, Record(recno));
-    indexDirty_ = true;
+    IndexFollowsChange();
   }
   current_ = recno;
   position_ = OrderPosition(recno);
@@ -559,9 +573,22 @@ bool DbfTable::Pack() {
     kept.append(rec);
     ++count;
   }
-  DatePieces();
+  HeaderPieces();
   std::string header = headerBytes_;
   PutLe32(header, 4, count);
+  // Record numbers change: the index is rebuilt, and its file written before the table is
+  // replaced, while every other process still waits for the old file's lock.
+  DbfIndex packedIndex;
+  if (indexActive_) {
+    packedIndex.Build(index_.Expression().Text(), header_.fields,
+                      {kept, header_.recordLength, count});
+    if (!indexPath_.empty()) {
+      if (std::string reason =
+              ReplaceTableFile(indexPath_, WriteNdx(packedIndex.Contents()), false);
+          !reason.empty())
+        return Fail(DbfError::WriteFailed, "Indexdatei " + indexPath_ + ": " + reason);
+    }
+  }
   // Replaced while the old file is still locked: a process waiting for it then finds the new
   // file under the name and locks that instead.
   if (std::string reason = ReplaceTableFile(path_, header + kept + DbfEndOfFile); !reason.empty())
@@ -576,10 +603,8 @@ bool DbfTable::Pack() {
   header_.recordCount = count;
   records_ = std::move(kept);
   if (indexActive_) {
-    // Record numbers changed: the index is rebuilt and written at once.
-    index_.Build(index_.Expression().Text(), header_.fields,
-                 {records_, header_.recordLength, header_.recordCount});
-    if (!WriteIndexFile()) return false;
+    index_ = std::move(packedIndex);
+    indexDirty_ = false;
   }
   GoTop();
   return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/tables/dbf_field.h"
@@ -68,6 +69,10 @@ class DbfTable {
     return changed;
   }
 
+  // What the last read of the file noticed without failing (a header's record count beyond the
+  // whole records, which the next change mends); "" when nothing. Taking it clears it.
+  std::string TakeNote() { return std::exchange(note_, std::string()); }
+
   DbfError LastErrorCode() const { return errorCode_; }
   const std::string& LastError() const { return error_; }
 
@@ -124,8 +129,12 @@ class DbfTable {
 
   // Index. IndexOn builds an index of expression, writes it to path (extension forced to
   // ".ndx") and activates it; SetIndexTo activates an existing index file; ReIndex rebuilds the
-  // active one. The index file is written again on Close() after changes. IndexInMemory builds
-  // and activates an index without a file, for a lookup that needs no index afterwards.
+  // active one. The index file is shared like the table: it is read and written only under the
+  // table's lock, and every change of the table writes it again under the same lock, so that it
+  // matches the table whenever no change is under way. An index file found stale (the table
+  // changed without it, or a process died between the two) is rebuilt from the table, never
+  // refused, and TakeNote() tells. IndexInMemory builds and activates an index without a file,
+  // for a lookup that needs no index afterwards.
   bool IndexOn(std::string_view expression, const std::string& path);
   bool IndexInMemory(std::string_view expression);
   bool SetIndexTo(const std::string& path);
@@ -163,6 +172,13 @@ class DbfTable {
   bool RequireWritable();
   // Builds and activates an index; writes it to ndx unless ndx is empty.
   bool BuildIndex(std::string_view expression, const std::string& ndx);
+  // Locks the table for work on its index file (exclusively unless the table is read-only)
+  // and takes in other processes' changes first.
+  bool LockForIndex(DbfFileLock& lock);
+  // Writes the active index to its file; the caller holds the table's lock.
+  bool WriteIndexLocked();
+  // After a change under lock: the index file follows the table at once.
+  void IndexFollowsChange();
   bool Load(const std::string& path, const std::string& bytes, bool readOnly);
   // Reads the locked file again into memory (same structure required); the index follows.
   bool Reload(const DbfFileLock& lock);
@@ -179,7 +195,11 @@ class DbfTable {
   void MoveTo(std::size_t pos);
   bool PostPending();
   void SetStored(int n, const std::string& stored);
-  FilePieceList DatePieces();
+  // The header bytes a change writes after its records: today's date, and the record count
+  // when the file's count is not the records there are (left so by a write that never finished).
+  FilePieceList HeaderPieces();
+  // Takes a freshly parsed header and the records after it from bytes.
+  void TakeHeaderAndRecords(DbfHeader header, const std::string& bytes);
   bool SeekExact(std::string_view key);
 
   bool open_ = false;
@@ -199,7 +219,7 @@ class DbfTable {
 
   DbfIndex index_;
   bool indexActive_ = false;
-  bool indexDirty_ = false;
+  bool indexDirty_ = false;  // the index file may lack a change of this process
   std::string indexPath_;
   bool found_ = false;
 
@@ -212,6 +232,7 @@ class DbfTable {
 
   DbfError errorCode_ = DbfError::None;
   std::string error_;
+  std::string note_;
 };
 
 }  // namespace rg4

@@ -46,8 +46,17 @@ bool DbfTable::IndexInMemory(std::string_view expression) {
   return BuildIndex(expression, "");
 }
 
+bool DbfTable::LockForIndex(DbfFileLock& lock) {
+  if (std::string reason = lock.Acquire(path_, !readOnly_); !reason.empty())
+    return Fail(DbfError::WriteFailed, reason);
+  return TakeInOutsideChanges(lock);
+}
+
 bool DbfTable::BuildIndex(std::string_view expression, const std::string& ndx) {
   if (!RequireOpen() || !PostPending()) return false;
+  // An index file is built from the records as the table's lock holds them.
+  DbfFileLock lock;
+  if (!ndx.empty() && !LockForIndex(lock)) return false;
   DbfIndex built;
   if (std::string reason = built.Build(expression, header_.fields,
                                        {records_, header_.recordLength, header_.recordCount});
@@ -75,7 +84,14 @@ bool DbfTable::SetIndexTo(const std::string& path) {
     CloseIndex();
     return true;
   }
+  // The index in use so far gets its last change written before the table is locked.
+  if (indexActive_ && indexDirty_) WriteIndexFile();
+  ClearError();
   const std::string ndx = NdxPath(path);
+  // Index and records are compared as one change left them: under the table's lock, which every
+  // change holds until it has written both.
+  DbfFileLock lock;
+  if (!LockForIndex(lock)) return false;
   std::string bytes;
   bool notFound = false;
   if (std::string reason = ReadTableFile(ndx, bytes, &notFound); !reason.empty())
@@ -83,16 +99,23 @@ bool DbfTable::SetIndexTo(const std::string& path) {
                 "Indexdatei " + ndx + " " + reason);
   NdxContents contents;
   DbfIndex loaded;
+  bool rebuilt = false;
   std::string reason = ReadNdx(bytes, contents);
   if (reason.empty())
     reason = loaded.Load(contents, header_.fields,
-                         {records_, header_.recordLength, header_.recordCount});
+                         {records_, header_.recordLength, header_.recordCount}, rebuilt);
   if (!reason.empty()) return Fail(DbfError::Damaged, "Indexdatei " + ndx + ": " + reason);
-  CloseIndex();
   index_ = std::move(loaded);
   indexActive_ = true;
   indexDirty_ = false;
   indexPath_ = ndx;
+  if (rebuilt) {
+    // The table changed without its index (or a process died between the two): the index is
+    // built anew from the table and written back where the table may be changed.
+    note_ = "Indexdatei " + ndx + " passte nicht zur Tabelle und wurde neu aufgebaut";
+    if (!readOnly_) WriteIndexLocked();
+    ClearError();
+  }
   if (current_ != 0)
     position_ = OrderPosition(current_);
   else
@@ -103,9 +126,11 @@ bool DbfTable::SetIndexTo(const std::string& path) {
 bool DbfTable::ReIndex() {
   if (!RequireOpen() || !PostPending()) return false;
   if (!indexActive_) return Fail(DbfError::NoIndex, "kein Index aktiv");
+  DbfFileLock lock;
+  if (!indexPath_.empty() && !LockForIndex(lock)) return false;
   index_.Build(index_.Expression().Text(), header_.fields,
                {records_, header_.recordLength, header_.recordCount});
-  if (!WriteIndexFile()) return false;
+  if (!WriteIndexLocked()) return false;
   if (current_ != 0) position_ = OrderPosition(current_);
   return true;
 }
@@ -127,15 +152,34 @@ std::string DbfTable::IndexExpression() const {
 
 bool DbfTable::WriteIndexFile() {
   if (!indexActive_) return Fail(DbfError::NoIndex, "kein Index aktiv");
+  if (indexPath_.empty()) return WriteIndexLocked();
+  DbfFileLock lock;
+  return LockForIndex(lock) && WriteIndexLocked();
+}
+
+bool DbfTable::WriteIndexLocked() {
   if (indexPath_.empty()) {  // an index in memory has no file to keep up to date
     indexDirty_ = false;
     return true;
   }
   if (std::string reason = ReplaceTableFile(indexPath_, WriteNdx(index_.Contents()), false);
-      !reason.empty())
+      !reason.empty()) {
+    indexDirty_ = true;
     return Fail(DbfError::WriteFailed, "Indexdatei " + indexPath_ + ": " + reason);
+  }
   indexDirty_ = false;
   return true;
+}
+
+void DbfTable::IndexFollowsChange() {
+  // The change itself is done: an index file that cannot be written now is tried again on
+  // close, and found stale and rebuilt by whoever opens it before.
+  const DbfError code = errorCode_;
+  const std::string error = error_;
+  if (!WriteIndexLocked()) {
+    errorCode_ = code;
+    error_ = error;
+  }
 }
 
 bool DbfTable::SeekExact(std::string_view key) {

@@ -163,7 +163,7 @@ std::string ReadNdx(std::string_view file, NdxContents& out) {
     return "Eintragsl\x84nge ung\x81ltig";
   if (total < 2 || static_cast<std::uint64_t>(total) * NdxPageSize > file.size())
     return "Seitenzahl " + std::to_string(total) +
-           " passt nicht zur Dateigr\xE1\xE1"
+           " passt nicht zur Dateigr\x94\xE1"
            "e";
   if (root < 1 || root >= total) return "Wurzelseite ung\x81ltig";
 

@@ -65,7 +65,12 @@ std::string TablePathInDbfDir(const std::string& name) {
 }
 
 bool OpenTablePath(DbfTable& table, const std::string& path) {
-  if (table.Open(path)) return true;
+  if (table.Open(path)) {
+    // A table left by a write that never finished opens with its whole records; the user hears
+    // of it (on stderr in a batch job) but need not do anything.
+    if (std::string note = table.TakeNote(); !note.empty()) ShowNote("Datei " + path + ": " + note);
+    return true;
+  }
   if (table.LastErrorCode() == DbfError::NotFound) return Cancel(NotFoundText(path));
   return Cancel("Datei " + path + " ist keine g\x81ltige dBASE-Tabelle: " + table.LastError() +
                 " !");

@@ -21,7 +21,8 @@ bool OpenTableByName(DbfTable& table, const std::string& name);
 // copy.
 bool OpenTableToRead(DbfTable& table, const std::string& name);
 
-// Opens the table at path itself, with the same reports.
+// Opens the table at path itself, with the same reports. What the engine noticed while reading a
+// table it could open (TakeNote) is shown as a note.
 bool OpenTablePath(DbfTable& table, const std::string& path);
 
 // The note the table browser shows in edit mode for a table opened from its copy (OEM text).

@@ -99,6 +99,7 @@ TEST(HelpScreen, KeepsTheOriginalLinesAndAddsTheDesignAndStatisticsJobs) {
         "            N: samples (100000), S: seed (4711)", ""}},
   };
   const std::vector<std::string> addedExamples = {
+      "Example: wrg4 test.rg4 /CAD5:1     ->  test_cad.txt",
       "Example: wrg4 test.rg4 /D          ->  test_design.rg4, .txt",
       "Example: wrg4 test.rg4 /STAT       ->  test_stat.txt",
   };

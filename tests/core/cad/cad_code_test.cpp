@@ -287,7 +287,7 @@ TEST_F(CadCodeTest, CancelledSaveDialogOpensNoOutput) {
 TEST_F(CadCodeTest, BatchOutputGoesNextToTheDataFile) {
   FileOutput(2, [] {});
   FileOutput(5, [] {});
-  EXPECT_EQ(scratch.Entries(), (std::set<std::string>{"out.igs", "out.txt"}));
+  EXPECT_EQ(scratch.Entries(), (std::set<std::string>{"out.igs", "out_cad.txt"}));
   EXPECT_TRUE(platform.RequestsOfKind("savefile").empty());
 }
 

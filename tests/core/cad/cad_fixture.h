@@ -32,8 +32,9 @@ class CadFixture : public ::testing::Test {
     BeginCadOutput(target, "test");
     draw();
     EndCadOutput();
-    const char* ext = target == 2 ? "igs" : (target == 5 ? "txt" : "dxf");
-    return test::ReadBytes(scratch / (std::string("out.") + ext));
+    // A batch job writes the CAD-code text beside the printout: out_cad.txt.
+    const char* name = target == 2 ? "out.igs" : (target == 5 ? "out_cad.txt" : "out.dxf");
+    return test::ReadBytes(scratch / name);
   }
   std::vector<std::string> TextRecords(const std::function<void()>& draw) {
     return Lines(FileOutput(5, draw));

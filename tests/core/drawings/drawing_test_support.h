@@ -61,7 +61,7 @@ inline std::string CaptureCadText(const std::function<void()>& draw) {
   CadEndSection();
   EndCadOutput();
   shell.BatchCad = false;
-  return test::ReadBytes(folder / "capture.txt");
+  return test::ReadBytes(folder / "capture_cad.txt");
 }
 
 // The text file of a whole view, as the CAD job writes it.
@@ -72,7 +72,7 @@ inline std::string CaptureView(int view) {
   shell.CurrentFileName = folder / "view";
   ShowDrawing(static_cast<int>(CadTarget::Text), view);
   shell.BatchCad = false;
-  return test::ReadBytes(folder / "view.txt");
+  return test::ReadBytes(folder / "view_cad.txt");
 }
 
 // The drawing modules keep a little state of their own between calls.

@@ -120,7 +120,7 @@ TEST_F(ShowDrawingTest, MenuOffersTheNextViewAndRunsUntilReturn) {
             "ck ..");
   EXPECT_EQ(menus[0].text, "bitte w\xC3\xA4hlen ..");
   // The last output was the table sheet: no blocks.
-  const auto records = ParseRecords(test::ReadBytes(folder / "menu.txt"));
+  const auto records = ParseRecords(test::ReadBytes(folder / "menu_cad.txt"));
   EXPECT_TRUE(OfKind(records, "BLOCK").empty());
   EXPECT_FALSE(OfKind(records, "TEXT").empty());
   EXPECT_FALSE(Shell().Cancelled);

@@ -222,7 +222,7 @@ TEST_F(DbfIndexTest, DeepIndexKeepsEveryKeyInOrder) {
   EXPECT_TRUE(again.SetIndexTo(dir_.File("deep.ndx"))) << again.LastError();
 }
 
-TEST_F(DbfIndexTest, DamagedOrStaleIndexFilesAreRefused) {
+TEST_F(DbfIndexTest, DamagedIndexFilesAreRefusedAndStaleOnesRebuilt) {
   std::vector<std::vector<std::string>> rows;
   for (int i = 0; i < 12; ++i) rows.push_back({"K" + std::to_string(i)});
   ASSERT_TRUE(table_test::MakeTable(dir_.File("deep.dbf"), {{"K", 'C', 100, 0}}, rows));
@@ -253,8 +253,6 @@ TEST_F(DbfIndexTest, DamagedOrStaleIndexFilesAreRefused) {
        [root](std::string& b) { PutLe32(b, root * NdxPageSize, 0x7FFFFFFF); }},
       {"leaf key count beyond the page", [](std::string& b) { PutLe32(b, NdxPageSize, 9); }},
       {"record number 0", [](std::string& b) { PutLe32(b, NdxPageSize + 8, 0); }},
-      {"record number beyond the table", [](std::string& b) { PutLe32(b, NdxPageSize + 8, 99); }},
-      {"key no longer the record's", [](std::string& b) { b[NdxPageSize + 12] = 'Z'; }},
       {"expression of another table", [](std::string& b) { b.replace(24, 2, "XY"); }},
   };
   for (const Case& c : cases) {
@@ -268,13 +266,61 @@ TEST_F(DbfIndexTest, DamagedOrStaleIndexFilesAreRefused) {
     EXPECT_FALSE(t.HasIndex()) << c.name;
   }
 
-  // The index of a table that has grown since is stale.
+  // A sound index that no longer matches its table (the table changed without it) is rebuilt
+  // from the table and written back.
+  const Case stale[] = {
+      {"record number beyond the table", [](std::string& b) { PutLe32(b, NdxPageSize + 8, 99); }},
+      {"key no longer the record's", [](std::string& b) { b[NdxPageSize + 12] = 'Z'; }},
+  };
+  for (const Case& c : stale) {
+    std::string bytes = good;
+    c.apply(bytes);
+    WriteBytes(dir_.File("stale.ndx"), bytes);
+    DbfTable t;
+    ASSERT_TRUE(t.Open(dir_.File("deep.dbf")));
+    ASSERT_TRUE(t.SetIndexTo(dir_.File("stale.ndx"))) << c.name << ": " << t.LastError();
+    EXPECT_NE(t.TakeNote().find("neu aufgebaut"), std::string::npos) << c.name;
+    EXPECT_EQ(ReadBytes(dir_.File("stale.ndx")), good) << c.name;
+  }
+
+  // The index of a table that has grown since it was written.
+  {
+    DbfTable t;
+    ASSERT_TRUE(t.Open(dir_.File("deep.dbf")));
+    ASSERT_TRUE(t.Append());
+    t.SetFC(1, "K0A");
+    ASSERT_TRUE(t.Replace());
+  }
   DbfTable t;
   ASSERT_TRUE(t.Open(dir_.File("deep.dbf")));
-  ASSERT_TRUE(t.Append());
-  EXPECT_FALSE(t.SetIndexTo(dir_.File("deep.ndx")));
+  ASSERT_TRUE(t.SetIndexTo(dir_.File("deep.ndx"))) << t.LastError();
+  EXPECT_EQ(Order(t), (std::vector<long>{1, 13, 2, 11, 12, 3, 4, 5, 6, 7, 8, 9, 10}));
+  NdxContents onDisk;
+  ASSERT_EQ(ReadNdx(ReadBytes(dir_.File("deep.ndx")), onDisk), "");
+  EXPECT_EQ(onDisk.keys.size(), 13u);
   EXPECT_FALSE(t.SetIndexTo(dir_.File("missing.ndx")));
   EXPECT_EQ(t.LastErrorCode(), DbfError::NotFound);
+  EXPECT_TRUE(t.HasIndex()) << "the index in use stays";
+}
+
+// A read-only table with a stale index: the index is rebuilt in memory, its file left alone.
+TEST_F(DbfIndexTest, AStaleIndexOfAReadOnlyTableIsRebuiltInMemoryOnly) {
+  const std::string ndx = dir_.File("d2.ndx");
+  ASSERT_TRUE(t_.IndexOn("D2", ndx));
+  t_.CloseIndex();
+  ASSERT_TRUE(t_.Append());
+  t_.SetFC(2, "0.1");
+  ASSERT_TRUE(t_.Replace());
+  t_.Close();
+  const std::string before = ReadBytes(ndx);
+  ASSERT_EQ(::chmod(dir_.File("sample.dbf").c_str(), 0444), 0);
+  DbfTable t;
+  ASSERT_TRUE(t.Open(dir_.File("sample.dbf")));
+  ASSERT_TRUE(t.IsReadOnly());
+  ASSERT_TRUE(t.SetIndexTo(ndx)) << t.LastError();
+  EXPECT_EQ(Order(t), (std::vector<long>{6, 3, 1, 2, 5, 4}));
+  t.Close();
+  EXPECT_EQ(ReadBytes(ndx), before);
 }
 
 }  // namespace

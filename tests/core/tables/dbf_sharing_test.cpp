@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -145,6 +147,75 @@ TEST_F(DbfSharing, EditsOfDifferentFieldsOfOneRecordBothStay) {
   check.Go(2);
   EXPECT_EQ(check.GetField("NAME"), "Fluor neu");
   EXPECT_EQ(check.GetField("D2"), "2.65");
+}
+
+// Appends through a shared index; after every record another reader opens table and index and
+// must find them matching (a stale index would be rebuilt and noted).
+bool AppendCodesIndexed(const std::string& path, const std::string& ndx, const std::string& prefix,
+                        int count) {
+  DbfTable t;
+  if (!t.Open(path) || !t.SetIndexTo(ndx)) return false;
+  for (int i = 0; i < count; ++i) {
+    if (!t.Append()) return false;
+    t.SetCField("CODE", prefix + std::to_string(i));
+    if (!t.Replace()) return false;
+    DbfTable reader;
+    if (!reader.Open(path) || !reader.SetIndexTo(ndx) || !reader.TakeNote().empty()) return false;
+  }
+  return true;
+}
+
+TEST_F(DbfSharing, ProcessesAppendingThroughASharedIndexKeepTableAndIndexWhole) {
+  const std::string ndx = dir_.File("shared.ndx");
+  {
+    DbfTable t;
+    ASSERT_TRUE(t.Open(path_));
+    ASSERT_TRUE(t.IndexOn("CODE", ndx));
+  }
+  constexpr int kProcesses = 6, kRecords = 25;
+  std::vector<std::unique_ptr<Child>> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const std::string prefix(1, static_cast<char>('P' + p));
+    children.push_back(std::make_unique<Child>(
+        [&, prefix] { return AppendCodesIndexed(path_, ndx, prefix, kRecords); }));
+  }
+  for (auto& c : children) EXPECT_TRUE(c->Wait());
+
+  DbfTable t;
+  ASSERT_TRUE(t.Open(path_));
+  ASSERT_EQ(t.RecCount(), 5 + kProcesses * kRecords);
+  ASSERT_TRUE(t.SetIndexTo(ndx)) << t.LastError();
+  EXPECT_EQ(t.TakeNote(), "") << "the index was whole";
+  std::vector<std::string> ordered;
+  for (t.GoTop(); !t.DEOF(); t.Skip(1)) ordered.push_back(t.GetField("CODE"));
+  ASSERT_EQ(ordered.size(), 5u + kProcesses * kRecords);
+  EXPECT_TRUE(std::is_sorted(ordered.begin(), ordered.end()));
+  for (int p = 0; p < kProcesses; ++p)
+    for (int i = 0; i < kRecords; ++i) {
+      const std::string code = std::string(1, static_cast<char>('P' + p)) + std::to_string(i);
+      EXPECT_TRUE(t.Find(code)) << code;
+    }
+
+  // Independent readers: dbfread counts the records, XBase::Index walks the index.
+  std::string out;
+  ASSERT_EQ(table_test::RunCommand("/usr/bin/python3 -c 'import sys; from dbfread import DBF\n"
+                                   "print(len(DBF(sys.argv[1], load=True).records))' " +
+                                       path_ + " 2>&1",
+                                   out),
+            0)
+      << out;
+  EXPECT_EQ(out, std::to_string(5 + kProcesses * kRecords) + "\n");
+  ASSERT_EQ(table_test::RunCommand(
+                "/usr/bin/perl -MXBase::Index -e 'my $i = XBase::Index->new($ARGV[0]) or die;"
+                "$i->prepare_select; my $n = 0; my %seen;"
+                "while (my ($k, $v) = $i->fetch) { $n++; $seen{$v}++; }"
+                "print $n, \" \", scalar(keys %seen);' " +
+                    ndx + " 2>&1",
+                out),
+            0)
+      << out;
+  const std::string whole = std::to_string(5 + kProcesses * kRecords);
+  EXPECT_EQ(out, whole + " " + whole);
 }
 
 // Another process deletes record 1 and packs while this one has edits pending.
