@@ -136,18 +136,22 @@ TEST_F(DesignTest, TableDepthsOnlyWhenBothPresent) {
     const char* stat;
     int motion;
     double d3;
+    double d1 = 11.7;  // an O-ring that sits on the groove
   };
   const Case cases[] = {
       {"static table depth", "1.42", "1.3", Static, 12.4},
-      {"dynamic table depth", "1.42", "1.3", Dynamic, 12.16},
+      // Dynamic pneumatic lines 9.53 .. 25.08, middle 17.30 %: the table depth 1.46 gives a
+      // nominal squeeze of 17.98 %, the aimed diameter RoundTo(12.056, 1) = 12.1 one of 18.54 %.
+      {"dynamic table depth nearer the middle", "1.46", "1.3", Dynamic, 12.08, 11.8},
+      // The table depth 1.42 (20.22 %) lies farther from the middle than the aimed one.
+      {"dynamic aimed depth nearer the middle", "1.42", "1.3", Dynamic, 12.1},
       {"static depth only", "0", "1.3", Static, 12.3},
-      // Dynamic pneumatic lines 9.53 .. 25.08: RoundTo(12.148, 1).
       {"dynamic depth only", "1.42", "", Dynamic, 12.1},
   };
   for (const Case& c : cases) {
     ResetDesignState();
     s.MotionType = c.motion;
-    s.d1 = {11.7, -0.13, 0.13};  // an O-ring that sits on each of these grooves
+    s.d1 = {c.d1, -0.13, 0.13};
     tables.crossSections = {{"1.78", "x", c.dyn, c.stat, "2.5", "1.3", "2.4", "2.8"}};
     ASSERT_TRUE(DesignSeal()) << c.name;
     EXPECT_NEAR(s.d3.nom, c.d3, 1e-12) << c.name;
