@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,11 @@ bool Inside(double v, double lo, double hi) {
   return v >= lo - eps && v <= hi + eps;
 }
 
-TEST(StatisticsInsideWorstCase, EveryDesignOfAGrid) {
-  test::ShippedTablesInMemory tables;
-  ScopedORingTableAccess scope(tables);
-  std::vector<test::GridCase> cases;
-  for (const test::GridCase& c : test::DesignGrid({5, 9, 20, 63, 140, 300})) {
-    // One tolerance class and one medium per sealing type keep the grid quick; motion and
-    // sealing type decide the formulas.
-    if (c.toleranceClass == 0 && c.medium == Hydraulic) cases.push_back(c);
-    if (c.sealing == AxialSealing && c.toleranceClass == 0) cases.push_back(c);
-  }
+// Designs each case of the grid and checks its printed ranges and statistics; returns the
+// number of designs checked.
+std::size_t CheckGrid(const std::vector<test::GridCase>& cases, long samples) {
   StatisticsOptions options;
-  options.samples = 2000;
+  options.samples = samples;
   std::size_t checked = 0;
   double worstOutside = 0;
   for (const test::GridCase& c : cases) {
@@ -40,7 +34,7 @@ TEST(StatisticsInsideWorstCase, EveryDesignOfAGrid) {
     if (CalcFatal()) continue;
     const DesignState& s = Design();
     const ToleranceStatistics stats = ComputeToleranceStatistics(s, options);
-    ASSERT_EQ(stats.error, "") << c.Name();
+    EXPECT_EQ(stats.error, "") << c.Name();
     for (const QuantityStatistics& row : stats.rows) {
       EXPECT_LE(row.worstMin, row.worstMax) << c.Name() << " quantity " << int(row.quantity);
       EXPECT_TRUE(Inside(row.low, row.worstMin, row.worstMax))
@@ -57,9 +51,36 @@ TEST(StatisticsInsideWorstCase, EveryDesignOfAGrid) {
     EXPECT_LE(s.SqueezeExclQv.min, s.SqueezeExclQv.max) << c.Name();
     ++checked;
   }
-  std::printf("%zu designs checked, largest excursion beyond the worst case %.3g\n", checked,
-              worstOutside);
-  EXPECT_GT(checked, 100u);
+  std::printf(
+      "%zu designs checked with %ld samples each, largest excursion beyond the worst "
+      "case %.3g\n",
+      checked, samples, worstOutside);
+  return checked;
+}
+
+TEST(StatisticsInsideWorstCase, EveryDesignOfAGrid) {
+  test::ShippedTablesInMemory tables;
+  ScopedORingTableAccess scope(tables);
+  std::vector<test::GridCase> cases;
+  for (const test::GridCase& c : test::DesignGrid({5, 9, 20, 63, 140, 300})) {
+    // One tolerance class and one medium per sealing type keep the grid quick; motion and
+    // sealing type decide the formulas.
+    if (c.toleranceClass == 0 && c.medium == Hydraulic) cases.push_back(c);
+    if (c.sealing == AxialSealing && c.toleranceClass == 0) cases.push_back(c);
+  }
+  EXPECT_GT(CheckGrid(cases, 2000), 100u);
+}
+
+// Every 5 mm from 5 to 300, every class and medium, 20 000 samples: about 6 000 designs, run on
+// demand (RG4_FULL_STATISTICS_GRID=1 rg4_core_tests --gtest_filter=StatisticsInside*).
+TEST(StatisticsInsideWorstCase, Every5MillimetresFrom5To300) {
+  if (std::getenv("RG4_FULL_STATISTICS_GRID") == nullptr)
+    GTEST_SKIP() << "RG4_FULL_STATISTICS_GRID";
+  test::ShippedTablesInMemory tables;
+  ScopedORingTableAccess scope(tables);
+  std::vector<double> mains;
+  for (int d = 5; d <= 300; d += 5) mains.push_back(d);
+  CheckGrid(test::DesignGrid(mains), 20000);
 }
 
 }  // namespace
