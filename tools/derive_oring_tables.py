@@ -25,12 +25,6 @@ CLASS_A = [(68, 153, 0.10), (154, 1169, 0.13), (1170, 1346, 0.15), (1347, 1753, 
            (71121, 85598, 3.56), (85599, 100584, 4.06), (100585, 116332, 4.57),
            (116333, 132080, 5.08)]
 
-# ISO 286 grades IT8 and IT9 (mm) by nominal size range (upper limits, mm), for the bore H8 and
-# the groove h9 of the reference seal below.
-IT_RANGES = [3, 6, 10, 18, 30, 50, 80, 120, 180, 250, 315]
-IT8 = [0.014, 0.018, 0.022, 0.027, 0.033, 0.039, 0.046, 0.054, 0.063, 0.072, 0.081]
-IT9 = [0.025, 0.030, 0.036, 0.043, 0.052, 0.062, 0.074, 0.087, 0.100, 0.115, 0.130]
-
 INCH_SERIES = "AS568 / ISO 3601-1"
 METRIC_SERIES = "ISO 3601-1 A / DIN 3771"
 METRIC_CROSS_SECTIONS = {"1.80", "2.65", "3.55", "5.30", "7.00"}
@@ -47,57 +41,6 @@ def class_a(d1):
 def class_b(d1):
     # The program's formula: RoundTo(d1^0.95 * 0.009 + 0.11, 2), the power through exp and ln.
     return round(math.exp(0.95 * math.log(d1)) * 0.009 + 0.11, 2)
-
-
-def grade(table, d):
-    for upper, value in zip(IT_RANGES, table):
-        if d <= upper:
-            return value
-    return table[-1]
-
-
-def cross_section_tol_a(d2):
-    return 0.08 if d2 <= 3.15 else 0.10 if d2 <= 4.5 else 0.13 if d2 <= 6.3 else 0.15 if d2 <= 8.4 else 0.18
-
-
-def dynamic_squeeze_margin(d2, depth):
-    """Distance of the worst-case squeeze from the hydraulic dynamic band of the check calculation.
-
-    Reference seal: piston in a bore of 50 mm H8, groove diameter h9, cross-section with its
-    class A tolerance, unstretched O-ring (the check's cross-section reduction at 0 %).
-    """
-    lg = math.log10(d2)
-    band = (-6.78 * lg + 14.73, -13.56 * lg + 31.46)
-    bore = 50.0
-    groove = bore - 2 * depth
-    t_min = depth
-    t_max = depth + (grade(IT8, bore) + grade(IT9, groove)) / 2
-    reduction = 1 - 0.01 / 100
-    tol = cross_section_tol_a(d2)
-    lo = (d2 - tol) * reduction
-    hi = (d2 + tol) * reduction
-    squeeze = ((lo - t_max) / lo * 100, (hi - t_min) / hi * 100)
-    return min(squeeze[0] - band[0], band[1] - squeeze[1])
-
-
-def dynamic_depth(d2_text, vendor_text):
-    """The dynamic groove depth shipped for a cross-section.
-
-    The vendor's housing table serves pneumatic and hydraulic seals with one dynamic depth; for
-    every cross-section it gives a worst-case squeeze below the hydraulic minimum, so a design
-    from it always fails the check. Rule: keep the vendor depth where its worst-case squeeze at
-    the reference seal (dynamic_squeeze_margin) lies inside the hydraulic band, otherwise take
-    the 0.05 mm step between 60 % and 100 % of the cross-section with the largest distance from
-    both limits of that band. Empty stays empty (not for dynamic use).
-    """
-    if vendor_text == "":
-        return ""
-    d2 = float(d2_text)
-    if dynamic_squeeze_margin(d2, float(vendor_text)) >= 0:
-        return vendor_text
-    steps = [k * 0.05 for k in range(math.ceil(d2 * 0.6 / 0.05), math.floor(d2 / 0.05) + 1)]
-    best = max(steps, key=lambda depth: dynamic_squeeze_margin(d2, depth))
-    return "%.2f" % best
 
 
 def read(folder, name):
@@ -145,8 +88,9 @@ def main(src, out):
 
     def cs_row(g):
         series = METRIC_SERIES if g["cs_mm"] in METRIC_CROSS_SECTIONS else INCH_SERIES
-        dynamic = dynamic_depth(g["cs_mm"], g["depth_dynamic_mm"])
-        return [g["cs_mm"], series, dynamic, g["depth_static_mm"], g["width_mm"],
+        # Every groove figure as published; the design checks each depth against the case at hand
+        # and takes one from the admissible band where the table's does not fit.
+        return [g["cs_mm"], series, g["depth_dynamic_mm"], g["depth_static_mm"], g["width_mm"],
                 g["axial_depth_mm"], g["axial_width_mm"], g["root_radius_mm"]]
 
     grooves.sort(key=lambda g: float(g["cs_mm"]))

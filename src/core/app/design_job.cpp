@@ -11,8 +11,10 @@
 #include "core/seal/check_calculation.h"
 #include "core/seal/design.h"
 #include "core/seal/design_state.h"
+#include "core/seal/oring_series.h"
 #include "core/util/atomic_file.h"
 #include "core/questions/file_report.h"
+#include "core/util/format.h"
 #include "core/util/io_code.h"
 #include "core/util/oem.h"
 
@@ -73,12 +75,26 @@ int RunDesignJob(const std::string& name) {
     PrintLine("the file " + together.FailedTarget() + " was not written");
     return 1;
   }
+  // An O-ring of the other series is taken only when none of the case's own series passes.
+  if (FromOtherSeries(s.ORingSeries, s.d2.nom)) {
+    PrintLine(OemToDisplay(kOtherSeriesMessage) + ": " + FormatNumber(s.d1.nom) + " x " +
+              FormatNumber(s.d2.nom) + ", no O-ring of the case's series passes the check");
+  }
   bool failed = false;
   for (std::size_t i = 1; i <= MessageCount(); ++i) {
     const std::string message = MessageText(i);
     if (!IsError(message)) continue;
     if (!failed) PrintLine("the design " + file + " fails its check:");
     PrintLine(OemToDisplay(message));
+    failed = true;
+  }
+  // A face seal under inner pressure whose O-ring misses d7: no size of either series has its
+  // outside diameter 0 to 3 % over d7.
+  if (!OutsideOverD7InAim(s)) {
+    PrintLine("the design " + file + " misses its aim: outside diameter of the O-ring " +
+              FormatNumberDecimals(OutsideOverD7Pct(s.d7.nom, s.d1.nom, s.d2.nom), 1) +
+              " % over d7, aimed at 0 to " + FormatNumber(kMaxOutsideOverD7Pct) +
+              " % (no size of the table fits)");
     failed = true;
   }
   return failed ? DesignFailsCheckExitCode : 0;

@@ -6,6 +6,7 @@
 #include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 #include "core/seal/numeric.h"
+#include "core/seal/oring_series.h"
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -104,6 +105,13 @@ void LimitChecks(const DesignState& s) {
   if (gf > 90) AddMessage("Fehler : gf > 85 %!");
   if (IsInner(s) && cp > 7) AddMessage("Fehler : rd > 5 %");
   if (IsInner(s) && 5 < cp && cp < 7) AddMessage("Warnung: rd > 5 %");
+  // The reduction formula only holds where it rises with the elongation.
+  if (check::ReductionOutOfRange(s)) AddMessage("Fehler : el nicht in -10..64 % (QV)");
+  // A face seal under inner pressure whose ring does not reach the outer wall even at its
+  // largest: the pressure moves it outward at every cycle.
+  if (check::HeldByOuterWall(s) && cp <= 0) AddMessage("Warnung: cp <= 0 % (d7)");
+  // The design takes an O-ring of the other series only when none of the case's series passes.
+  if (FromOtherSeries(s.ORingSeries, s.d2.nom)) AddMessage(kOtherSeriesMessage);
 }
 
 }  // namespace

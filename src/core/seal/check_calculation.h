@@ -6,6 +6,9 @@
 // keep the values of the previous run.
 namespace rg4 {
 
+// The warning of a case whose O-ring cross-section belongs to the other O-ring series.
+inline constexpr const char* kOtherSeriesMessage = "Warnung: O-Ring aus anderer Reihe";
+
 // Fills SqueezeAdmPct from the admissible-squeeze line of the sealing case (over log10 of
 // d2.nom) and ElongationAdmPct (0.5 .. 8, or 0.5 .. 6 from d1.nom = 50 on).
 void FillAdmissibleValues();

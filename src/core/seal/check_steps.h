@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "core/seal/design_state.h"
 
 // The formulas of the check calculation, one step each, written once for any record that has
@@ -24,10 +28,51 @@ inline bool IsAxial(int sealingType) {
   return !IsOuter(sealingType) && !IsInner(sealingType);
 }
 
-// Cross-section reduction in % for an elongation x in %.
-inline double CrossSectionReduction(double x) {
-  if (x <= 3) return 1.06 * x - 0.1 * x * x + 0.01;
+// Cross-section reduction in % for an elongation x in %: a parabola below 3 % and another
+// above, which peaks at kReductionPeakPct and falls below zero past about 130 %.
+inline double ReductionBelow3(double x) {
+  return 1.06 * x - 0.1 * x * x + 0.01;
+}
+inline double ReductionAbove3(double x) {
   return 0.59 * x - 0.0046 * x * x + 0.56;
+}
+inline double CrossSectionReduction(double x) {
+  return x <= 3 ? ReductionBelow3(x) : ReductionAbove3(x);
+}
+inline constexpr double kReductionPeakPct = 0.59 / (2 * 0.0046);
+// The elongations over which the reduction formula rises with the elongation: beyond them it
+// gives no meaningful cross-section, and the check reports it.
+inline constexpr double kReductionLowestPct = -10;
+inline constexpr double kReductionHighestPct = 64;
+
+// The smallest and largest reduction over all elongations from lo to hi. The formula is not
+// monotone (its peak, and a step of 0.0014 down at 3 %), so the extremes are not always those of
+// the ends; min <= max for any lo <= hi.
+inline minmaxtype ReductionOver(double lo, double hi) {
+  minmaxtype r{CrossSectionReduction(lo), CrossSectionReduction(hi)};
+  if (r.min > r.max) std::swap(r.min, r.max);
+  const auto take = [&r](double v) {
+    r.min = std::min(r.min, v);
+    r.max = std::max(r.max, v);
+  };
+  if (lo <= 3 && 3 < hi) {
+    take(ReductionBelow3(3));
+    take(ReductionAbove3(3));  // approached from above 3 %
+  }
+  if (lo < kReductionPeakPct && kReductionPeakPct < hi) take(ReductionAbove3(kReductionPeakPct));
+  return r;
+}
+
+// A ring pressed into a wall over its outside diameter by cp % keeps its volume: its
+// cross-section grows, which is a negative reduction (%).
+inline double CompressionGrowth(double cp) {
+  return 100 * (1 - 1 / std::sqrt(1 - cp / 100));
+}
+
+// A face seal under inner pressure: the ring bears on the outer wall d7, not on d8.
+template <typename State>
+bool HeldByOuterWall(const State& s) {
+  return IsAxial(s.SealingType) && s.PressureSide == InnerPressure;
 }
 
 template <typename State>
@@ -74,27 +119,64 @@ void GapAndStretch(State& s) {
     s.GapEcc.max = s.d4.max - s.d5.min;
   }
 
-  // The diameter the O-ring's inside sits on.
+  // The diameter the O-ring's inside sits on. The extremes lie at d1.max and d1.min as long as
+  // that diameter is positive; the other corner keeps the range ordered for a groove whose inner
+  // diameter came out negative.
   const auto& x = IsOuter(s.SealingType) ? s.d3 : IsInner(s.SealingType) ? s.d5 : s.d8;
-  s.ElongationPct.min = (x.min - s.d1.max) / s.d1.max * 100;
-  s.ElongationPct.max = (x.max - s.d1.min) / s.d1.min * 100;
+  const auto el = [](double seat, double d1) { return (seat - d1) / d1 * 100; };
+  s.ElongationPct.min = std::min(el(x.min, s.d1.max), el(x.min, s.d1.min));
+  s.ElongationPct.max = std::max(el(x.max, s.d1.min), el(x.max, s.d1.max));
 
-  // The diameter the O-ring's outside is pressed into; an outer seal is never compressed.
+  // The diameter the O-ring's outside is pressed into; an outer seal is never compressed. The
+  // same corners: the usual ones while the groove is wider than two cross-sections.
   if (!IsOuter(s.SealingType)) {
     const auto& y = IsInner(s.SealingType) ? s.d3 : s.d7;
-    s.CompressionPct.min = (s.d1.min + 2 * s.d2.min - y.max) / s.d1.min * 100;
-    s.CompressionPct.max = (s.d1.max + 2 * s.d2.max - y.min) / s.d1.max * 100;
+    const auto cp = [](double d1, double d2, double wall) {
+      return (d1 + 2 * d2 - wall) / d1 * 100;
+    };
+    s.CompressionPct.min = std::min(cp(s.d1.min, s.d2.min, y.max), cp(s.d1.max, s.d2.min, y.max));
+    s.CompressionPct.max = std::max(cp(s.d1.max, s.d2.max, y.min), cp(s.d1.min, s.d2.max, y.min));
   }
 }
 
+// The reduction at the two tolerance extremes, each from the wall that holds the ring. A ring
+// stretched over its inner wall loses cross-section by the reduction formula. A face seal's ring
+// under inner pressure that is not stretched over d8 is pressed into d7 and grows (or, not
+// reaching d7, keeps its section). The small extreme (d1.min, d2.min) gives the largest
+// reduction, the large extreme the smallest.
 template <typename State>
 void ReducedCrossSection(State& s) {
-  s.QvPct.max = CrossSectionReduction(s.ElongationPct.max);
-  s.QvPct.min = CrossSectionReduction(s.ElongationPct.min);
+  const minmaxtype& el = s.ElongationPct;
+  if (HeldByOuterWall(s)) {
+    const minmaxtype& cp = s.CompressionPct;
+    if (el.max > 0) {
+      s.QvPct.max = ReductionOver(std::max(el.min, 0.0), el.max).max;
+    } else {
+      s.QvPct.max = cp.min > 0 ? CompressionGrowth(cp.min) : 0;
+    }
+    if (el.min > 0) {
+      s.QvPct.min = ReductionOver(el.min, el.max).min;
+    } else {
+      s.QvPct.min = cp.max > 0 ? CompressionGrowth(cp.max) : 0;
+    }
+  } else {
+    const minmaxtype range = ReductionOver(el.min, el.max);
+    s.QvPct.max = range.max;
+    s.QvPct.min = range.min;
+  }
   s.D2Qv.min = s.d2.min * (1 - s.QvPct.max / 100);
   s.D2Qv.max = s.d2.max * (1 - s.QvPct.min / 100);
   s.QvLoss.min = s.d2.max - s.D2Qv.max;
   s.QvLoss.max = s.d2.min - s.D2Qv.min;
+}
+
+// True when the reduction formula was applied to an elongation outside the range over which it
+// rises with the elongation.
+template <typename State>
+bool ReductionOutOfRange(const State& s) {
+  const minmaxtype& el = s.ElongationPct;
+  if (HeldByOuterWall(s)) return el.max > kReductionHighestPct;
+  return el.min < kReductionLowestPct || el.max > kReductionHighestPct;
 }
 
 // The reduction stays below 20 % for any real elongation; only absurd input fails this.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,49 +144,92 @@ std::size_t ErrorLineCount() {
   return n;
 }
 
-// A batch design that still has an error line tries the other sizes of its cross-section (and
-// the other series' twin) that could sit on its groove, nearest to the designed O-ring first,
-// each with the groove designed again for it; the first without an error line stays, else the
-// one with the fewest. The groove the best proposal was made for may simply not fit any size
-// of a coarse series, while a neighbouring depth does.
+bool SameCrossSection(double a, double b) {
+  return std::fabs(a - b) < 1e-6;
+}
+
+// Takes the size row over into the case before the pick and designs the groove for it.
+void RedesignFor(const DesignState& beforePick, const TableRecord& row) {
+  DesignState& s = Design();
+  s = beforePick;
+  const double d2 = s.d2.nom;
+  TakeOverSizeRow(row, s.ToleranceClass, s);
+  if (s.d2.nom != d2) ForgetGrooveShape(s);
+  DesignSeal();
+}
+
+// A batch design keeps the case's cross-section (its series) and takes the other series' twin
+// only when no size of its own passes the check. A design that still has an error line, or
+// holds the twin, tries the other sizes that could sit on its groove: its own cross-section
+// first, then the twin, each nearest to the designed O-ring first, each with the groove
+// designed again for it; the first without an error line stays. When none passes, the design
+// keeps a plausible O-ring: its own cross-section's size nearest to the ideal inside diameter,
+// which the check then faults.
 void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
                           const std::vector<TableRecord>& sizes) {
   DesignState& s = Design();
-  std::size_t bestErrors = ErrorLineCount();
-  if (bestErrors == 0) return;
-  const double seat = s.SealingType == OuterSealing   ? s.d3.nom
-                      : s.SealingType == InnerSealing ? s.d5.nom
-                                                      : s.d8.nom;
+  const bool proposedPasses = ErrorLineCount() == 0 && OutsideOverD7InAim(s);
+  if (proposedPasses && SameCrossSection(s.d2.nom, chosenD2)) return;
+  const DesignState proposed = s;
+  const double seat = s.SealingType == OuterSealing     ? s.d3.nom
+                      : s.SealingType == InnerSealing   ? s.d5.nom
+                      : s.PressureSide == OuterPressure ? s.d8.nom
+                                                        : s.d7.nom - 2 * chosenD2;
   struct Candidate {
     const TableRecord* row;
+    bool own;
     double distance;
   };
   std::vector<Candidate> candidates;
+  const TableRecord* nearestOwn = nullptr;
+  double nearestDistance = 0;
+  const double ideal = IdealORingTarget(beforePick).d1;
   for (const TableRecord& row : sizes) {
     if (row.size() < 2) continue;
     const double d1 = ParseReal(row[0]);
     const double d2 = ParseReal(row[1]);
     if (!(d1 > 0) || std::fabs(d2 - chosenD2) > 0.02 * chosenD2) continue;
+    const bool own = SameCrossSection(d2, chosenD2);
+    if (own && (nearestOwn == nullptr || std::fabs(d1 - ideal) < nearestDistance)) {
+      nearestOwn = &row;
+      nearestDistance = std::fabs(d1 - ideal);
+    }
     if (std::fabs(d1 - seat) > 0.15 * seat + 2 * d2) continue;
-    candidates.push_back({&row, std::fabs(d1 - s.d1.nom)});
+    // A face seal's O-ring under inner pressure must bear on d7, whatever its stretch.
+    if (!OutsideOverD7InAim(s, d1, d2)) continue;
+    candidates.push_back({&row, own, std::fabs(d1 - s.d1.nom)});
   }
   std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-  DesignState best = s;
-  for (const Candidate& c : candidates) {
-    s = beforePick;
-    const double d2 = s.d2.nom;
-    TakeOverSizeRow(*c.row, s.ToleranceClass, s);
-    if (s.d2.nom != d2) ForgetGrooveShape(s);
-    DesignSeal();
-    const std::size_t errors = ErrorLineCount();
-    if (errors < bestErrors) {
-      bestErrors = errors;
-      best = s;
-      if (errors == 0) break;
+                   [](const Candidate& a, const Candidate& b) {
+                     if (a.own != b.own) return a.own;
+                     return a.distance < b.distance;
+                   });
+  // Among the sizes of one kind (own, then twin) that pass, the one with the fewest warnings.
+  std::optional<DesignState> passing;
+  std::size_t passingWarnings = 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const Candidate& c = candidates[i];
+    if (!c.own && (passing || proposedPasses)) break;
+    RedesignFor(beforePick, *c.row);
+    if (ErrorLineCount() == 0) {
+      const std::size_t warnings = MessageCount() - ErrorLineCount();
+      if (!passing || warnings < passingWarnings) {
+        passing = s;
+        passingWarnings = warnings;
+      }
+      if (warnings == 0) break;
     }
+    const bool lastOfKind = i + 1 == candidates.size() || candidates[i + 1].own != c.own;
+    if (passing && lastOfKind) break;
   }
-  s = best;
+  if (passing) {
+    s = *passing;
+  } else if (proposedPasses || nearestOwn == nullptr) {
+    // The proposal of the other series passes and no size of the own one does: it stays.
+    s = proposed;
+  } else {
+    RedesignFor(beforePick, *nearestOwn);
+  }
   CheckCalculation();
 }
 
@@ -214,6 +258,20 @@ bool DesignSeal() {
   return DesignSealFor(RingBasis::Current);
 }
 
+double OutsideOverD7Pct(double d7, double d1, double d2) {
+  return (d1 + 2 * d2 - d7) / d7 * 100;
+}
+
+bool OutsideOverD7InAim(const DesignState& s, double d1, double d2) {
+  if (s.SealingType != AxialSealing || s.PressureSide != InnerPressure) return true;
+  const double over = OutsideOverD7Pct(s.d7.nom, d1, d2);
+  return over >= -1e-9 && over <= kMaxOutsideOverD7Pct + 1e-9;
+}
+
+bool OutsideOverD7InAim(const DesignState& s) {
+  return OutsideOverD7InAim(s, s.d1.nom, s.d2.nom);
+}
+
 ORingTarget IdealORingTarget(const DesignState& s) {
   switch (s.SealingType) {
     case OuterSealing:
@@ -224,7 +282,9 @@ ORingTarget IdealORingTarget(const DesignState& s) {
       return {1.02 * s.d3.nom - 2 * s.d2.nom, false};
     default:
       if (s.PressureSide == OuterPressure) return {s.d8.nom * 0.999, false};
-      return {1.02 * s.d7.nom - 3 * s.d2.nom, false};
+      // Inner pressure pushes the ring onto the outer wall: its outside diameter 2 % over d7,
+      // so it bears on d7 over the whole tolerance field and does not move with the pressure.
+      return {1.02 * s.d7.nom - 2 * s.d2.nom, false};
   }
 }
 

@@ -22,6 +22,16 @@ void SelectORing();
 // Takes the proposed O-ring over without asking; false when the table offers none.
 bool TakeProposedORing();
 
+// A face seal's O-ring under inner pressure bears on d7: the design aims its nominal outside
+// diameter at 0 to 3 % over d7, so it touches d7 over the tolerance field without being crushed.
+inline constexpr double kMaxOutsideOverD7Pct = 3;
+// How far the nominal outside diameter of d1 x d2 lies over d7, in %.
+double OutsideOverD7Pct(double d7, double d1, double d2);
+// True unless s is a face seal under inner pressure whose O-ring d1 x d2 (or its own) misses
+// that aim.
+bool OutsideOverD7InAim(const DesignState& s, double d1, double d2);
+bool OutsideOverD7InAim(const DesignState& s);
+
 // The ideal inside diameter the plain size search looks for, and whether the search starts one
 // size lower (the O-ring is stretched onto an outer seal's groove).
 struct ORingTarget {

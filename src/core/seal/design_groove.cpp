@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/base/messages.h"
 #include "core/base/shell_state.h"
@@ -184,16 +185,32 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring) {
     ApplyOwnFit(s.d3);
   };
 
-  if (s.GrooveDepthStat != 0 && s.GrooveDepthDyn != 0) {
-    const double depth = s.MotionType == Dynamic ? s.GrooveDepthDyn : s.GrooveDepthStat;
-    const double d3 = s.d4.nom + side * 2 * depth;
-    if (acceptable(d3)) return take(d3);
-  }
-  // The depth that gives a squeeze of (2·max + min)/3 per cent of the cross-section.
   const minmaxtype& adm = s.SqueezeAdmPct;
-  const double aimed =
-      RoundTo(s.d4.nom + side * 2 * s.d2.nom * (1 - (2 * adm.max + adm.min) / 300), 1);
-  if (acceptable(aimed)) return take(aimed);
+  const bool dynamic = s.MotionType == Dynamic;
+  const bool tabled = s.GrooveDepthStat != 0 && s.GrooveDepthDyn != 0;
+  const double tableD3 = s.d4.nom + side * 2 * (dynamic ? s.GrooveDepthDyn : s.GrooveDepthStat);
+  // A moving seal wears and rubs with every stroke: its nominal squeeze aims at the middle of
+  // the band. A static seal aims at (2·max + min)/3, where it seals safely at low pressure.
+  const double aim = dynamic ? (adm.max + adm.min) / 2 : (2 * adm.max + adm.min) / 3;
+  const double aimed = RoundTo(s.d4.nom + side * 2 * s.d2.nom * (1 - aim / 100), 1);
+  if (dynamic) {
+    // The table depth or the aimed one, whichever passes with its nominal squeeze nearer to the
+    // middle of the band.
+    const auto offAim = [&](double d3) {
+      const double depth = std::fabs(d3 - s.d4.nom) / 2;
+      return std::fabs((s.d2.nom - depth) / s.d2.nom * 100 - aim);
+    };
+    std::vector<double> choices;
+    if (tabled) choices.push_back(tableD3);
+    choices.push_back(aimed);
+    std::stable_sort(choices.begin(), choices.end(),
+                     [&](double a, double b) { return offAim(a) < offAim(b); });
+    for (double d3 : choices)
+      if (acceptable(d3)) return take(d3);
+  } else {
+    if (tabled && acceptable(tableD3)) return take(tableD3);
+    if (acceptable(aimed)) return take(aimed);
+  }
 
   // From there on 0.1 mm steps of the diameter (0.01 mm when none fits), between depths of
   // 40 % and 100 % of the cross-section.

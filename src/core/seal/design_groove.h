@@ -18,11 +18,14 @@ enum class RingBasis { Current, Ideal };
 // axial sealing at the ideal inside diameter of the plain search. Tolerance by s.ToleranceClass.
 void AssumeIdealORing(DesignState& s);
 
-// Radial groove diameter d3 with its fit (h9 outer, H9 inner): the table depth of the motion
-// (s.GrooveDepthDyn/Stat, both non-zero) when its squeeze lies inside the band and the check
-// finds no error; else, on the same terms, the depth that aims at a squeeze of (2·max + min)/3
-// rounded to 0.1 mm on the diameter; else, from there, the 0.1 mm (if none fits, 0.01 mm) step
-// whose squeeze and O-ring fit (stretch or compression) lie farthest inside their limits.
+// Radial groove diameter d3 with its fit (h9 outer, H9 inner). A depth is acceptable when its
+// squeeze lies inside the band and the check finds no error. Static seals: the table depth
+// (s.GrooveDepthStat, with s.GrooveDepthDyn non-zero) when acceptable, else the depth that aims
+// at a squeeze of (2·max + min)/3 rounded to 0.1 mm on the diameter. Dynamic seals: of the
+// table depth (s.GrooveDepthDyn) and the depth aimed at the middle of the band, the acceptable
+// one whose nominal squeeze lies nearer to that middle. Else, from the aimed depth, the 0.1 mm
+// (if none fits, 0.01 mm) step whose squeeze and O-ring fit (stretch or compression) lie
+// farthest inside their limits.
 // Needs the fits of d4, d5 and the tolerances of d2, r1 in place.
 void ChooseRadialGroove(DesignState& s, RingBasis ring);
 

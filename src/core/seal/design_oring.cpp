@@ -16,9 +16,10 @@ namespace {
 // The limits the check calculation applies to the O-ring's fit.
 constexpr double kMinElongationOuter = 0.5;
 constexpr double kMaxCompressionInner = 5;
-// A face seal's O-ring pressed together along its circumference (negative stretch) grows in
-// cross-section by the check's reduction formula, quadratically: beyond -3 % the growth (over
-// 4 %) would have to be taken up by a groove made for an O-ring it no longer fits.
+// A face seal's O-ring under outer pressure sits on d8; pressed together along its
+// circumference (negative stretch) it grows in cross-section by the check's reduction formula,
+// quadratically: beyond -3 % the growth (over 4 %) would have to be taken up by a groove made
+// for an O-ring it no longer fits.
 constexpr double kMinElongationAxial = -3;
 
 struct Size {
@@ -56,7 +57,7 @@ std::vector<Size> Sizes(const DesignState& s, const std::vector<TableRecord>& ro
 // step back; past the end the last one.
 const Size* PlainSearchResult(const DesignState& s, const std::vector<Size>& sizes) {
   if (sizes.empty()) return nullptr;
-  const ORingTarget target = IdealORingTarget();
+  const ORingTarget target = IdealORingTarget(s);
   const double key = RoundTo(target.d1 + 100000 * s.d2.nom, 2);
   std::size_t pos = 0;
   while (pos < sizes.size() && sizes[pos].d1 + 100000 * sizes[pos].d2 < key) ++pos;
@@ -85,7 +86,7 @@ template <typename InGroup>
 const Size* BestOf(const DesignState& s, const std::vector<Size>& sizes, InGroup inGroup,
                    bool admissibleOnly, double& bestMargin) {
   const bool axial = s.SealingType != OuterSealing && s.SealingType != InnerSealing;
-  const double target = IdealORingTarget().d1;
+  const double target = IdealORingTarget(s).d1;
   const Size* best = nullptr;
   double bestScore = -std::numeric_limits<double>::infinity();
   for (const Size& z : sizes) {
@@ -124,7 +125,13 @@ ORingFit EvaluateORing(const DesignState& s, double d1, double d1Tol, double d2)
   const double maxElongation = d1 < 50 ? 8 : 6;
   double margin = maxElongation - fit.elongation.max;
   if (outer) margin = std::min(margin, fit.elongation.min - kMinElongationOuter);
-  if (!outer && !inner) margin = std::min(margin, fit.elongation.min - kMinElongationAxial);
+  if (!outer && !inner && s.PressureSide == OuterPressure)
+    margin = std::min(margin, fit.elongation.min - kMinElongationAxial);
+  if (!outer && !inner && s.PressureSide != OuterPressure) {
+    // Judged by the wall that holds it, d7, not by its (negative) stretch against d8.
+    const double overPct = OutsideOverD7Pct(s.d7.nom, d1, d2);
+    margin = std::min({margin, overPct, kMaxOutsideOverD7Pct - overPct, fit.compression.max});
+  }
   if (inner) {
     // The outside diameter must seat in the groove, and not be pressed together too far.
     margin = std::min(margin, fit.compression.min);
@@ -158,12 +165,21 @@ ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>&
   const auto chosen = [&](const Size& z) { return SameCrossSection(z.d2, d2); };
   // The other series' cross-section next to the chosen one (1.78 and 1.80, 3.53 and 3.55).
   const auto twin = [&](const Size& z) { return !chosen(z) && std::fabs(z.d2 - d2) <= 0.02 * d2; };
-  const auto either = [&](const Size& z) { return chosen(z) || twin(z); };
   double margin = 0;
   if (const Size* z = BestOf(s, sizes, chosen, true, margin)) return propose(*z, margin);
   if (const Size* z = BestOf(s, sizes, twin, true, margin)) return propose(*z, margin);
-  if (const Size* z = BestOf(s, sizes, either, false, margin)) return propose(*z, margin);
-  return proposal;
+  // No size fits: the one of the chosen cross-section nearest to the ideal inside diameter, a
+  // plausible O-ring the check will fault (the largest margin could be a size stretched far past
+  // any sense).
+  const double target = IdealORingTarget(s).d1;
+  const Size* nearest = nullptr;
+  for (const Size& z : sizes) {
+    if (chosen(z) &&
+        (nearest == nullptr || std::fabs(z.d1 - target) < std::fabs(nearest->d1 - target)))
+      nearest = &z;
+  }
+  if (nearest == nullptr) return proposal;
+  return propose(*nearest, EvaluateORing(s, nearest->d1, nearest->d1Tol, nearest->d2).margin);
 }
 
 }  // namespace rg4

@@ -6,14 +6,14 @@
 #include "core/seal/oring_tables.h"
 
 // The O-ring the design proposes for the groove of a seal case: the size whose stretch (inner
-// sealing: circumferential compression) over the whole tolerance field lies best inside the
-// band the check calculation admits.
+// sealing: circumferential compression; face seals under inner pressure: outside diameter over
+// d7) over the whole tolerance field lies best inside the band the check calculation admits.
 namespace rg4 {
 
 // How one size from the table would sit in the groove of a case.
 struct ORingFit {
   minmaxtype elongation;   // % over the tolerance field, as the check computes it
-  minmaxtype compression;  // % (inner sealing only)
+  minmaxtype compression;  // % (inner and axial sealing)
   // Smallest distance (percentage points) of those ranges from the admissible limits; negative
   // when a range crosses a limit.
   double margin = 0;
@@ -35,11 +35,13 @@ struct ORingProposal {
 // - the size the plain search finds (the ideal inside diameter of IdealORingTarget, one size
 //   back for outer sealing) when it lies inside the band, so proven choices stay;
 // - else, among the sizes of the chosen cross-section (or the nearest one the table holds),
-//   the one with the largest margin inside the band; axial sealing, whose band (stretch -3 % to
-//   the check's maximum) is far wider than the fit needs, takes the admissible size nearest to
-//   the ideal inside diameter;
+//   the one with the largest margin inside the band; axial sealing, whose band is far wider
+//   than the fit needs (outer pressure: stretch -3 % to the check's maximum; inner pressure:
+//   outside diameter 0 to 3 % over d7), takes the admissible size nearest to the ideal inside
+//   diameter;
 // - else the same among the twin cross-section of the other series (within 2 %);
-// - else the size with the largest margin of both, which the check will still fault.
+// - else the size of the chosen cross-section nearest to the ideal inside diameter, which the
+//   check will still fault.
 // Nothing is found when no row has a usable cross-section.
 ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& sizes);
 

@@ -6,6 +6,7 @@
 #include "core/seal/design_state.h"
 #include "core/seal/numeric.h"
 #include "core/seal/oring_tables.h"
+#include "core/util/format.h"
 
 namespace rg4 {
 
@@ -54,7 +55,26 @@ std::vector<std::string> InRange(const Recommendation (&rows)[N], bool inner, do
   return list;
 }
 
+template <std::size_t N>
+bool Holds(const Recommendation (&rows)[N], double d2) {
+  for (const Recommendation& r : rows)
+    if (std::fabs(ParseReal(r.d2) - d2) < 1e-6) return true;
+  return false;
+}
+
 }  // namespace
+
+int SeriesOfCrossSection(double d2) {
+  if (Holds(kSeries0, d2)) return 0;
+  if (Holds(kSeries1, d2)) return 1;
+  return -1;
+}
+
+bool FromOtherSeries(int series, double d2) {
+  if (series != 0 && series != 1) return false;
+  const int own = SeriesOfCrossSection(d2);
+  return own >= 0 && own != series;
+}
 
 double CrossSectionTolerance(int toleranceClass, double d2) {
   if (toleranceClass == 0 && d2 <= 3.15) return 0.08;

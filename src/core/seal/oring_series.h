@@ -25,6 +25,13 @@ double RootRadiusTolerance(double r);
 // pressure. The diameter the recommendations are chosen by is then d5 or d8, else d4 or d7.
 bool IsInnerPosition(int sealingType, int pressureSide);
 
+// The series (0: ISO 3601-1, 1: ISO 3601-1 A / DIN 3771) whose cross-sections hold d2, or -1
+// for a cross-section of neither.
+int SeriesOfCrossSection(double d2);
+// True when d2 is a cross-section of the other of the two series than series (0 or 1); a
+// cross-section of neither, or the all-sizes series 2, is never "other".
+bool FromOtherSeries(int series, double d2);
+
 // Cross-section texts ("1.78") of series 0 or 1 whose open diameter range holds x (mm), in table
 // order; series 2 offers allCrossSections unfiltered; any other series nothing.
 std::vector<std::string> RecommendedCrossSections(int series, int sealingType, int pressureSide,

@@ -24,6 +24,7 @@ struct SampleDim {
 // sample costs no allocation.
 struct SampleState {
   int SealingType = OuterSealing;
+  int PressureSide = InnerPressure;
   SampleDim d1, d2, d3, d4, d5, d7, d8, b1, b4, r1, h;
   minmaxtype Gap, GapEcc, GrooveDepthInclGap, GrooveDepthInclGapEcc, Volume, D2Qv, QvLoss, QvPct,
       Squeeze, SqueezePct, SqueezeEcc, SqueezeEccPct, SqueezeExclQv, SqueezeExclQvPct,
@@ -132,7 +133,7 @@ const minmaxtype& RangeOf(const State& s, StatQuantity q) {
 
 // The limits of the check's limit tests: squeeze (also eccentric) within the admissible range,
 // elongation up to its admissible maximum and, for outer sealing, from 0.5 %; groove fill up to
-// 85 %; compression of inner seals up to 5 %.
+// 85 %; compression of inner seals up to 5 %, of face seals under inner pressure from 0 %.
 void SetLimits(QuantityStatistics& row, const DesignState& c) {
   double lo = -kInfinity;
   double hi = kInfinity;
@@ -151,6 +152,8 @@ void SetLimits(QuantityStatistics& row, const DesignState& c) {
       break;
     case StatQuantity::Compression:
       if (check::IsInner(c.SealingType)) hi = 5;
+      // A face seal's ring under inner pressure must reach the outer wall.
+      if (check::HeldByOuterWall(c)) lo = 0;
       break;
     default:
       break;
@@ -263,6 +266,7 @@ ToleranceStatistics ComputeToleranceStatistics(const DesignState& c,
 
   SampleState s;
   s.SealingType = c.SealingType;
+  s.PressureSide = c.PressureSide;
   // Inputs the case does not read keep the check's values.
   s.d7 = {c.d7.min, c.d7.max};
   s.d8 = {c.d8.min, c.d8.max};

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/base/messages.h"
+#include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 
 // Expected values were computed independently (python, same formulas in IEEE doubles).
@@ -115,9 +117,11 @@ TEST(CheckCalculation, InnerSealCase) {
 }
 
 // A face groove: t is the depth h, the groove width comes from d7 and d8, no gap.
+// Outer pressure: the ring sits on d8 and every reduction comes from its stretch over d8.
 TEST(CheckCalculation, AxialSealCase) {
   DesignState& s = Design();
   s.SealingType = AxialSealing;
+  s.PressureSide = OuterPressure;
   Set(s.d1, 16, -0.15, 0.15);
   Set(s.d2, 2.62, -0.09, 0.09);
   Set(s.d7, 23.4, 0, 0.13);
@@ -383,6 +387,171 @@ TEST(CheckCalculation, StartsFromAnEmptyList) {
   CheckCalculation();
   EXPECT_FALSE(CalcFatal());
   EXPECT_EQ(AllMessages(), std::vector<std::string>{"Fehler : el < 0.5%"});
+}
+
+// --- Face seals under inner pressure ----------------------------------------------------------
+
+// The handbook ring 45.69 x 2.62 in a face groove d7 = 50, d8 = 42.4 (outside diameter 1.3 to
+// 2.8 % over d7): it never touches d8 (stretch about -7 %) and is pressed into d7, so its
+// section grows at constant volume instead of by the stretch formula.
+void HandbookFaceSeal(DesignState& s) {
+  s.SealingType = AxialSealing;
+  s.PressureSide = InnerPressure;
+  Set(s.d1, 45.69, -0.2, 0.2);
+  Set(s.d2, 2.62, -0.08, 0.08);
+  Set(s.d7, 50, 0, 0);
+  Set(s.d8, 42.4, 0, 0);
+  Set(s.h, 2.0, 0, 0);
+  Set(s.b1, 0, 0, 0.2);
+  Set(s.r1, 0.3, -0.1, 0.1);
+}
+
+TEST(FaceSealUnderInnerPressure, RingPressedIntoTheOuterWallGrowsAtConstantVolume) {
+  HandbookFaceSeal(Design());
+  CheckCalculation();
+  ASSERT_FALSE(CalcFatal());
+  ExpectRanges({
+      {"el", &DesignState::ElongationPct, -7.60514273262149, -6.792701692679702},
+      {"cp", &DesignState::CompressionPct, 1.2530226423389608, 2.811069949880146},
+      {"QvPct", &DesignState::QvPct, -1.4358795898247845, -0.6324612284427378},
+      {"D2Qv", &DesignState::D2Qv, 2.5560645152024457, 2.7387687489252692},
+      {"gf", &DesignState::GrooveFillPct, 67.67091957178506, 78.22202962754055},
+      {"SqueezePct", &DesignState::SqueezePct, 21.754713619128047, 26.974484399793603},
+      {"SqueezeExclQvPct", &DesignState::SqueezeExclQvPct, 21.25984251968504, 25.92592592592593},
+  });
+  EXPECT_EQ(AllMessages(), std::vector<std::string>{});
+}
+
+// Each tolerance extreme takes its reduction from the wall that holds the ring at that extreme:
+// stretched over d8 (formula), else pressed into d7 (growth), else neither (none).
+struct HoldingWallCase {
+  const char* name;
+  double d1, d7, d8, h;
+  double qvMin, qvMax;  // independent model of the rule
+  std::vector<std::string> messages;
+};
+
+class HoldingWall : public testing::TestWithParam<HoldingWallCase> {};
+
+TEST_P(HoldingWall, GivesTheReductionOfEachExtreme) {
+  const HoldingWallCase& c = GetParam();
+  DesignState& s = Design();
+  HandbookFaceSeal(s);
+  s.d1.nom = c.d1;
+  s.d7.nom = c.d7;
+  s.d8.nom = c.d8;
+  s.h.nom = c.h;
+  CheckCalculation();
+  ASSERT_FALSE(CalcFatal());
+  EXPECT_NEAR(s.QvPct.min, c.qvMin, 1e-9);
+  EXPECT_NEAR(s.QvPct.max, c.qvMax, 1e-9);
+  EXPECT_LE(s.D2Qv.min, s.D2Qv.max);
+  EXPECT_EQ(AllMessages(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckCalculation, HoldingWall,
+    testing::Values(
+        // Stretched over d8 at both extremes (el 1.22 .. 2.19 %): the formula, as for outer
+        // pressure; the ring does not reach d7 (cp -8.3 .. -6.5 %), which the pressure will push
+        // it to.
+        HoldingWallCase{"StretchedOverD8",
+                        41.69,
+                        50,
+                        42.4,
+                        1.9,
+                        1.1522984215443095,
+                        1.8538412564138236,
+                        {"Warnung: cp <= 0 % (d7)"}},
+        // Stretched at the small extreme only (el -0.70 .. 0.24 %): the large one grows from
+        // cp.max = 0.94 %. So narrow a groove overfills.
+        HoldingWallCase{"StretchedAtTheSmallExtremeOnly",
+                        42.4,
+                        47.6,
+                        42.3,
+                        2.1,
+                        -0.47281587503069655,
+                        0.2555695065250141,
+                        {"Fehler : sq < 20.4 % !", "Fehler : gf > 85 %!"}},
+        // Touches d7 at the large extreme only (cp -1.39 .. 0.20 %): no growth at the small one.
+        HoldingWallCase{
+            "ReachesD7AtTheLargeExtremeOnly", 45.69, 51.2, 42.4, 1.9, -0.09820505394606549, 0, {}},
+        // The ring never reaches d7 (cp -3.6 .. -2.0 %): no change of section, and a warning.
+        HoldingWallCase{
+            "NeverReachesD7", 45.69, 52.2, 42.4, 1.9, 0, 0, {"Warnung: cp <= 0 % (d7)"}}),
+    [](const testing::TestParamInfo<HoldingWallCase>& info) { return info.param.name; });
+
+// --- The reduction formula outside its range ----------------------------------------------------
+
+// Every range the printout shows, with min <= max.
+void ExpectOrderedRanges(const DesignState& s) {
+  const std::vector<std::pair<const char*, minmaxtype DesignState::*>> printed = {
+      {"D2Qv", &DesignState::D2Qv},
+      {"QV", &DesignState::QvPct},
+      {"V", &DesignState::Volume},
+      {"s", &DesignState::Gap},
+      {"s exz", &DesignState::GapEcc},
+      {"t", &DesignState::GrooveDepthInclGap},
+      {"t exz", &DesignState::GrooveDepthInclGapEcc},
+      {"gf", &DesignState::GrooveFillPct},
+      {"el", &DesignState::ElongationPct},
+      {"cp", &DesignState::CompressionPct},
+      {"sq- mm", &DesignState::SqueezeExclQv},
+      {"sq-", &DesignState::SqueezeExclQvPct},
+      {"sq mm", &DesignState::Squeeze},
+      {"sq", &DesignState::SqueezePct},
+      {"sq exz mm", &DesignState::SqueezeEcc},
+      {"sq exz", &DesignState::SqueezeEccPct}};
+  for (const auto& [name, field] : printed) EXPECT_LE((s.*field).min, (s.*field).max) << name;
+}
+
+// A 5 mm rod: an inner seal whose O-ring is far too small (2.24 x 1.8, stretched 110 to 136 %,
+// past the peak of the formula) or too large (5.8 x 1.8, pressed together by 12 to 16 %).
+struct OutOfRangeCase {
+  const char* name;
+  double d1;
+  double qvMin, qvMax;
+};
+
+class ReductionOutOfRange : public testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(ReductionOutOfRange, IsAnErrorOfItsOwnWithOrderedRanges) {
+  const OutOfRangeCase& c = GetParam();
+  DesignState& s = Design();
+  s.SealingType = InnerSealing;
+  Set(s.d5, 5, -0.022, -0.010);
+  Set(s.d4, 5, 0, 0.018);
+  Set(s.d3, 7.8, 0, 0.036);
+  Set(s.d1, c.d1, -0.13, 0.13);
+  Set(s.d2, 1.8, -0.08, 0.08);
+  Set(s.b1, 2.4, 0, 0.2);
+  CheckCalculation();
+  ASSERT_FALSE(CalcFatal());
+  EXPECT_NEAR(s.QvPct.min, c.qvMin, 1e-9);
+  EXPECT_NEAR(s.QvPct.max, c.qvMax, 1e-9);
+  ExpectOrderedRanges(s);
+  const auto& m = AllMessages();
+  EXPECT_NE(std::find(m.begin(), m.end(), "Fehler : el nicht in -10..64 % (QV)"), m.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckCalculation, ReductionOutOfRange,
+    testing::Values(
+        // el 110.04 .. 136.49 %: the formula falls from 9.8 % to -4.6 % over it.
+        OutOfRangeCase{"PastThePeak", 2.24, -4.608617057119092, 9.782185903256247},
+        // el -16.05 .. -11.99 %: the lower end grows the section by 43 %.
+        OutOfRangeCase{"PressedTogether", 5.8, -42.78017315561824, -27.085595805766275}),
+    [](const testing::TestParamInfo<OutOfRangeCase>& info) { return info.param.name; });
+
+// Across the peak of the formula the largest reduction is the peak's, not an end's.
+TEST(CrossSectionReduction, RangeOverElongationsHoldsThePeak) {
+  const minmaxtype r = check::ReductionOver(50, 80);
+  EXPECT_NEAR(r.max, 0.59 * 0.59 / (4 * 0.0046) + 0.56, 1e-12);
+  EXPECT_NEAR(r.min, CrossSectionReductionPct(80), 1e-12);
+  // The step down at 3 %: both sides count.
+  const minmaxtype step = check::ReductionOver(2.9995, 3.001);
+  EXPECT_NEAR(step.max, 1.06 * 3 - 0.9 + 0.01, 1e-12);
+  EXPECT_NEAR(step.min, 0.59 * 3 - 0.0046 * 9 + 0.56, 1e-12);
 }
 
 // --- Limit checks -----------------------------------------------------------------------------

@@ -111,20 +111,26 @@ inline std::vector<std::string> DesignErrors(const GridCase& c) {
 // An independent search for a passing design of the case just designed: every size of its
 // cross-section or the other series' twin near the groove, in every groove of 0.05 mm steps of
 // depth (face grooves: 0.01 mm of h) from 40 % to 100 % of the cross-section, with a groove
-// width that cannot overfill. True when one of them has no error line.
-inline bool PassingDesignExists(const GridCase& c, const std::vector<TableRecord>& sizes) {
+// width that cannot overfill (face seals under inner pressure: only sizes whose outside diameter
+// lies 0 to 3 % over d7). True when one of them has no error line. With ownCrossSectionOnly
+// the twin is left out.
+inline bool PassingDesignExists(const GridCase& c, const std::vector<TableRecord>& sizes,
+                                bool ownCrossSectionOnly = false) {
   const DesignState designed = Design();
   const bool radial = c.sealing != AxialSealing;
   bool found = false;
   for (const TableRecord& row : sizes) {
     const double d1 = ParseReal(row[0]);
     const double d2 = ParseReal(row[1]);
-    if (std::fabs(d2 - c.d2) > 0.02 * c.d2) continue;
+    if (std::fabs(d2 - c.d2) > (ownCrossSectionOnly ? 1e-6 : 0.02 * c.d2)) continue;
     // Only sizes whose inside lies within 15 % of the diameter it sits on can pass.
-    const double seat = c.sealing == OuterSealing   ? designed.d4.nom - 2 * d2
-                        : c.sealing == InnerSealing ? designed.d5.nom
-                                                    : designed.d8.nom;
+    const double seat = c.sealing == OuterSealing     ? designed.d4.nom - 2 * d2
+                        : c.sealing == InnerSealing   ? designed.d5.nom
+                        : c.pressure == OuterPressure ? designed.d8.nom
+                                                      : designed.d7.nom - 2 * d2;
     if (std::fabs(d1 - seat) > 0.15 * seat + 2 * d2) continue;
+    // A face seal's O-ring under inner pressure passes only bearing on d7.
+    if (!OutsideOverD7InAim(designed, d1, d2)) continue;
     for (double depth = 0.4 * d2; depth <= d2 && !found; depth += radial ? 0.025 : 0.01) {
       Design() = designed;
       DesignState& s = Design();

@@ -65,7 +65,7 @@ TEST(DesignGrid, FaceSealsWhoseWidthDecidesTheStretchPass) {
 
 // Every whole millimetre from 12 to 300: about 31 000 designs, run on demand
 // (RG4_FULL_DESIGN_GRID=1 rg4_core_tests --gtest_filter=DesignGrid.*) rather than in the unit
-// suite. Measured: 155 designs (0.5 %) without any passing design, none missed.
+// suite. Measured: 140 designs (0.45 %) without any passing design, none missed.
 TEST(DesignGrid, EveryMillimetreFrom12To300) {
   if (std::getenv("RG4_FULL_DESIGN_GRID") == nullptr) GTEST_SKIP() << "RG4_FULL_DESIGN_GRID";
   std::vector<double> mains;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,18 +135,22 @@ TEST_F(DesignTest, TableDepthsOnlyWhenBothPresent) {
     const char* stat;
     int motion;
     double d3;
+    double d1 = 11.7;  // an O-ring that sits on the groove
   };
   const Case cases[] = {
       {"static table depth", "1.42", "1.3", Static, 12.4},
-      {"dynamic table depth", "1.42", "1.3", Dynamic, 12.16},
+      // Dynamic pneumatic lines 9.53 .. 25.08, middle 17.30 %: the table depth 1.46 gives a
+      // nominal squeeze of 17.98 %, the aimed diameter RoundTo(12.056, 1) = 12.1 one of 18.54 %.
+      {"dynamic table depth nearer the middle", "1.46", "1.3", Dynamic, 12.08, 11.8},
+      // The table depth 1.42 (20.22 %) lies farther from the middle than the aimed one.
+      {"dynamic aimed depth nearer the middle", "1.42", "1.3", Dynamic, 12.1},
       {"static depth only", "0", "1.3", Static, 12.3},
-      // Dynamic pneumatic lines 9.53 .. 25.08: RoundTo(12.148, 1).
       {"dynamic depth only", "1.42", "", Dynamic, 12.1},
   };
   for (const Case& c : cases) {
     ResetDesignState();
     s.MotionType = c.motion;
-    s.d1 = {11.7, -0.13, 0.13};  // an O-ring that sits on each of these grooves
+    s.d1 = {c.d1, -0.13, 0.13};
     tables.crossSections = {{"1.78", "x", c.dyn, c.stat, "2.5", "1.3", "2.4", "2.8"}};
     ASSERT_TRUE(DesignSeal()) << c.name;
     EXPECT_NEAR(s.d3.nom, c.d3, 1e-12) << c.name;
@@ -244,6 +250,7 @@ TEST_F(DesignTest, ZeroMainDiameterStopsEverySealingType) {
 TEST_F(DesignTest, RejectedFitLeavesZeroDeviationsAndGoesOn) {
   s.SealingType = AxialSealing;
   s.d7.nom = 3200;  // beyond the ISO size ranges
+  s.d1.nom = 3197;  // an O-ring that reaches d7
   s.d2.ot = 0.5;
   ASSERT_TRUE(DesignSeal());
   EXPECT_TRUE(Shell().Cancelled);
@@ -251,7 +258,9 @@ TEST_F(DesignTest, RejectedFitLeavesZeroDeviationsAndGoesOn) {
   ExpectDeviations(s.d8, 0, 0, "d8");
   EXPECT_EQ(s.d2.ot, 0.08);  // later steps still ran
   EXPECT_FALSE(CalcFatal());
-  EXPECT_NEAR(s.b1.min, 2.5, 1e-9);
+  // Without deviations of d7 and d8 the groove width is exactly the designed one.
+  EXPECT_NEAR(s.b1.min, s.b4.nom, 1e-9);
+  EXPECT_NEAR(s.b1.max, s.b4.nom, 1e-9);
 }
 
 TEST_F(DesignTest, ClassBCrossSectionTolerance) {
@@ -274,7 +283,8 @@ TEST_F(DesignTest, SelectORingTargets) {
       {"outer: largest size below the groove", OuterSealing, InnerPressure, 12.3, 20, 15, 1.78,
        12.29877, true},
       {"inner: 2 % above the groove", InnerSealing, InnerPressure, 24, 20, 15, 2.62, 19.24, false},
-      {"axial, inner pressure", AxialSealing, InnerPressure, 12.2, 20, 15, 1.78, 15.06, false},
+      // Outside diameter 2 % over d7: 1.02 * 20 - 2 * 1.78.
+      {"axial, inner pressure", AxialSealing, InnerPressure, 12.2, 20, 15, 1.78, 16.84, false},
       {"axial, outer pressure", AxialSealing, OuterPressure, 12.2, 20, 15, 1.78, 14.985, false},
   };
   for (const Case& c : cases) {
@@ -429,10 +439,11 @@ TEST_F(DesignTest, AxialDepthComesFromTheBand) {
   }
 }
 
-TEST_F(DesignTest, FaceGrooveWidthMovesTheWallTheORingSitsOn) {
-  // Inner pressure, d7 15, the 6.90 x 2.65 O-ring: the table width 3.80 puts d8 at 7.4, which
-  // stretches the O-ring by up to 9.3 % ("el > 8 %" error) at every depth. 0.1 mm wider lowers
-  // d8 below the stretch limit, and the depth is searched again for that width.
+TEST_F(DesignTest, FaceGrooveForARingShortOfD7UnderInnerPressure) {
+  // Inner pressure, d7 15, the 6.90 x 2.65 O-ring (outside diameter 12.2, far short of d7): it
+  // is stretched over d8 in the table width 3.80 (d8 7.4) by up to 9.3 % ("el > 8 %" error);
+  // the depth and width searched together find a groove without an error, and the check warns
+  // that the O-ring does not reach the wall the pressure pushes it onto.
   s.SealingType = AxialSealing;
   s.PressureSide = InnerPressure;
   s.d7.nom = 15;
@@ -442,10 +453,11 @@ TEST_F(DesignTest, FaceGrooveWidthMovesTheWallTheORingSitsOn) {
   tables.crossSections = {{"2.65", "", "2.10", "2.00", "3.60", "2.00", "3.80", "0.30"}};
   ASSERT_TRUE(DesignSeal());
   EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
-  EXPECT_DOUBLE_EQ(s.b4.nom, 3.9);
-  EXPECT_DOUBLE_EQ(s.d8.nom, 7.2);
+  EXPECT_GT(s.b4.nom, 3.8);
   EXPECT_LE(s.ElongationPct.max, s.ElongationAdmPct.max);
   EXPECT_LE(s.GrooveFillPct.max, 90);
+  const std::vector<std::string>& m = Messages().texts;
+  EXPECT_NE(std::find(m.begin(), m.end(), "Warnung: cp <= 0 % (d7)"), m.end());
 }
 
 TEST_F(DesignTest, SelectORingOpensTheTableOnTheProposal) {
@@ -473,8 +485,11 @@ TEST_F(DesignTest, ProposedDesignTakesTheProposalWithoutAsking) {
   RunDesign(ORingChoice::Proposed);
   EXPECT_TRUE(shipped.picks.empty());
   EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
-  ExpectSqueezeInsideBand(s, "piston");
-  EXPECT_GE(s.ElongationPct.min, 0.5);
+  // A size of the case's own series passes (with warnings at most): the series is kept.
+  EXPECT_EQ(s.d2.nom, 3.53);
+  EXPECT_GE(s.SqueezePct.min, 0.9 * s.SqueezeAdmPct.min);
+  EXPECT_LE(s.SqueezePct.max, 1.15 * s.SqueezeAdmPct.max);
+  EXPECT_GE(s.ElongationPct.min, 0.35);
   EXPECT_LE(s.ElongationPct.max, s.ElongationAdmPct.max);
   EXPECT_LE(s.GrooveFillPct.max, 85);
 }

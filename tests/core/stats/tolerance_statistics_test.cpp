@@ -42,14 +42,30 @@ DesignState InnerCase() {
   return s;
 }
 
+// A face seal under outer pressure: the O-ring sits on d8.
 DesignState AxialCase() {
   DesignState s;
   s.SealingType = AxialSealing;
+  s.PressureSide = OuterPressure;
   Set(s.d1, 16, -0.15, 0.15);
   Set(s.d2, 2.62, -0.09, 0.09);
   Set(s.d7, 23.4, 0, 0.13);
   Set(s.d8, 16, -0.11, 0);
   Set(s.h, 1.95, -0.03, 0.03);
+  return s;
+}
+
+// A face seal under inner pressure whose O-ring is pressed into d7 (outside diameter 1 to 3 %
+// over it); with a wider d7 it reaches d7 only at its largest.
+DesignState FaceUnderInnerPressureCase(double d7) {
+  DesignState s;
+  s.SealingType = AxialSealing;
+  s.PressureSide = InnerPressure;
+  Set(s.d1, 45.69, -0.2, 0.2);
+  Set(s.d2, 2.62, -0.08, 0.08);
+  Set(s.d7, d7, 0, 0.16);
+  Set(s.d8, 42.4, -0.16, 0);
+  Set(s.h, 2.0, -0.05, 0.05);
   return s;
 }
 
@@ -122,7 +138,11 @@ TEST(ToleranceStatistics, StatisticsLieWithinTheWorstCase) {
   const struct {
     const char* name;
     DesignState c;
-  } cases[] = {{"outer", OuterCase()}, {"inner", InnerCase()}, {"axial", AxialCase()}};
+  } cases[] = {{"outer", OuterCase()},
+               {"inner", InnerCase()},
+               {"axial", AxialCase()},
+               {"face pressed into d7", FaceUnderInnerPressureCase(50)},
+               {"face reaching d7 at its largest", FaceUnderInnerPressureCase(51.1)}};
   for (const auto& k : cases) {
     const ToleranceStatistics stats = Stats(k.c, 20000);
     ASSERT_TRUE(stats.error.empty()) << k.name;
@@ -239,9 +259,15 @@ TEST(ToleranceStatistics, LimitsFollowTheCheck) {
   EXPECT_EQ(Row(inner, StatQuantity::Compression).highLimit, 5);
   // Only outer seals have a lower elongation limit.
   EXPECT_TRUE(std::isinf(Row(inner, StatQuantity::Elongation).lowLimit));
-  // Axial compression is not checked.
+  // Axial compression is not checked under outer pressure; under inner pressure the O-ring
+  // must reach d7.
   const ToleranceStatistics axial = Stats(AxialCase(), 100);
   EXPECT_FALSE(Row(axial, StatQuantity::Compression).hasLimit);
+  DesignState faceInner = AxialCase();
+  faceInner.PressureSide = InnerPressure;
+  const ToleranceStatistics held = Stats(faceInner, 100);
+  EXPECT_EQ(Row(held, StatQuantity::Compression).lowLimit, 0);
+  EXPECT_TRUE(std::isinf(Row(held, StatQuantity::Compression).highLimit));
 }
 
 TEST(ToleranceStatistics, RefusesSampleCountsOutOfRange) {

@@ -49,7 +49,7 @@ TEST_F(ORingTableAccessTest, FindInCrossSectionTableTakesTheGrooveOver) {
   s.d2.nom = 1.78;
   ASSERT_TRUE(FindInTable(CrossSectionTable));
   EXPECT_DOUBLE_EQ(s.d2.nom, 1.78);
-  EXPECT_DOUBLE_EQ(s.GrooveDepthDyn, 1.40);
+  EXPECT_DOUBLE_EQ(s.GrooveDepthDyn, 1.45);
   EXPECT_DOUBLE_EQ(s.GrooveDepthStat, 1.30);
   EXPECT_DOUBLE_EQ(s.b1.nom, 2.40);
   EXPECT_DOUBLE_EQ(s.b1.ot, 0.2);
