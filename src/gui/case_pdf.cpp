@@ -16,6 +16,8 @@
 #include "core/print/printout_pages.h"
 #include "core/print/text_print_plan.h"
 #include "core/util/atomic_file.h"
+#include "core/util/file_report.h"
+#include "core/util/io_code.h"
 #include "gui/picture_printing.h"
 #include "gui/qt_text.h"
 #include "gui/text_printing.h"
@@ -94,7 +96,8 @@ bool SavePdf(const std::string& path, const QByteArray& bytes, std::string& erro
   const int code = rg4::SaveFileAtomically(
       path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (code != 0) {
-    error = "Datei " + path + " kann nicht geschrieben werden !";
+    error = code == rg4::IoWriteError ? rg4::NoSpaceText(path)
+                                      : "Datei " + path + " kann nicht geschrieben werden !";
     return false;
   }
   return true;

@@ -54,6 +54,26 @@ std::string CloseErrorText(int code) {
                                 "en einer Datei";
 }
 
+std::string NoSpaceText(std::string_view path) {
+  return std::string(path) + ": no space left on the device";
+}
+
+std::string FileWriteFailureText(std::string_view path, int ioCode) {
+  switch (ioCode) {
+    case IoWriteError:
+      return NoSpaceText(path);
+    case IoWriteProtected:
+      return std::string(path) + ": the file is write-protected";
+    case IoAccessDenied:
+      return std::string(path) + ": no access (or no regular file)";
+    case IoFileNotFound:
+    case IoPathNotFound:
+      return std::string(path) + ": the folder does not exist";
+    default:
+      return std::string(path) + ": write error (I/O code " + std::to_string(ioCode) + ")";
+  }
+}
+
 void ReportPathError(std::string_view oemBefore, std::string_view path, std::string_view oemAfter) {
   if (!Shell().Interactive) return;
   CurrentPlatform().ShowError(OemToDisplay(oemBefore) + std::string(path) + OemToDisplay(oemAfter));

@@ -32,6 +32,13 @@ std::string RewriteErrorText(int code);
 std::string WriteErrorText(int code);
 std::string CloseErrorText(int code);
 
+// The one wording, in every job and dialog, of a file that could not be written because the
+// disk is full: "<path>: no space left on the device" (display text).
+std::string NoSpaceText(std::string_view path);
+// "<path>: " and the reason a write with this I/O code failed (display text); a full disk in the
+// wording of NoSpaceText.
+std::string FileWriteFailureText(std::string_view path, int ioCode);
+
 // An error box with a file path between two OEM texts. The path is shown as it is (file names
 // are UTF-8 here), so it is kept out of the OEM conversion.
 void ReportPathError(std::string_view oemBefore, std::string_view path, std::string_view oemAfter);

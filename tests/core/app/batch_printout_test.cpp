@@ -61,11 +61,11 @@ TEST_F(BatchPrintoutTest, FailedPrintoutLeavesThePreviousOneAndNamesIt) {
   struct Case {
     const char* label;
     bool readOnly;
-    const char* reason;
+    std::string expected;
   };
   const Case cases[] = {
-      {"full disk", false, "Diskette/Platte voll: "},
-      {"read-only", true, "Datei schreibgesch\xC3\xBCtzt: "},
+      {"full disk", false, Printout().string() + ": no space left on the device"},
+      {"read-only", true, "Datei schreibgesch\xC3\xBCtzt: " + Printout().string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -82,7 +82,7 @@ TEST_F(BatchPrintoutTest, FailedPrintoutLeavesThePreviousOneAndNamesIt) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(Read(Printout()), "previous printout");
-    EXPECT_NE(err.find(c.reason + Printout().string()), std::string::npos) << err;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
   }
 }
 
