@@ -46,6 +46,10 @@ constexpr PrintoutTexts kGerman = {
     "zul",
     "Stauchung",
     "Verpressung",
+    "Bezeichnung",
+    "nicht genormt",
+    "RG4 O-Ring-Berechnung",
+    "Bl.",
 };
 
 constexpr PrintoutTexts kEnglish = {
@@ -83,6 +87,10 @@ constexpr PrintoutTexts kEnglish = {
     "adm",
     "Compression",
     "Squeeze",
+    "Designation",
+    "non-standard",
+    "RG4 O-Ring Calculation",
+    "Sh.",
 };
 
 }  // namespace
