@@ -10,6 +10,7 @@
 #include "core/cad/cad_code.h"
 #include "core/config/configuration.h"
 #include "core/graphics/show_drawing.h"
+#include "core/output/message_language.h"
 #include "core/output/messages.h"
 #include "core/output/result_printout.h"
 #include "core/output/text_output.h"
@@ -24,7 +25,7 @@ void PrintLine(const std::string& text) {
 }
 
 void PrintMessages() {
-  for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+  for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ int RunTextPrintoutJob() {
   // A fatal case has no printout to show and nobody to review the messages: they go to the
   // error output and the exit code tells the caller.
   if (CalcFatal()) {
-    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
   auto& c = Config();

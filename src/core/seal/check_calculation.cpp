@@ -1,5 +1,6 @@
 #include "core/seal/check_calculation.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/output/messages.h"
@@ -72,6 +73,14 @@ bool GrooveFill(DesignState& s) {
   return true;
 }
 
+// "sq max 31.2 % > 30.0 %": a per-cent value, the comparison it failed and the limit, with a
+// point whatever the separator setting (the output converts it).
+std::string LimitDetail(const char* value, double v, const char* op, double limit) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %.1f %% %s %.1f %%", value, v, op, limit);
+  return text;
+}
+
 // Each limit has a warning band next to it and an error beyond a wider margin.
 void LimitChecks(const DesignState& s) {
   const minmaxtype& adm = s.SqueezeAdmPct;
@@ -82,28 +91,40 @@ void LimitChecks(const DesignState& s) {
   const double gf = s.GrooveFillPct.max;
   const double cp = s.CompressionPct.max;
   const bool radial = !IsAxial(s);
-  // The limits are formatted only for a message that is actually added.
-  auto squeezeLimit = [](const char* head, double limit) {
-    AddMessage(head + FormatNumberDecimals(limit, 1) + " % !");
+  // The limits are formatted only for a message that is actually added. Each message carries
+  // the value that broke its limit and that limit (for a warning, the edge of its band).
+  auto squeezeLimit = [](const char* head, double limit, const char* value, double v,
+                         const char* op, double edge) {
+    AddMessage(head + FormatNumberDecimals(limit, 1) + " % !", LimitDetail(value, v, op, edge));
   };
-  auto stretchLimit = [](const char* head, double limit) {
-    AddMessage(head + FormatNumber(limit) + " %");
+  auto stretchLimit = [](const char* head, double limit, double v, double edge) {
+    AddMessage(head + FormatNumber(limit) + " %", LimitDetail("el max", v, ">", edge));
   };
 
-  if (sq.min < 0.9 * adm.min) squeezeLimit("Fehler : sq < ", adm.min);
-  if (adm.min > sq.min && sq.min >= 0.9 * adm.min) squeezeLimit("Warnung: sq < ", adm.min);
-  if (adm.min > sqe.min && radial) squeezeLimit("Warnung: sqe < ", adm.min);
-  if (sq.max > 1.15 * adm.max) squeezeLimit("Fehler : sq > ", adm.max);
-  if (adm.max < sq.max && sq.max <= 1.15 * adm.max) squeezeLimit("Warnung: sq > ", adm.max);
-  if (sqe.max > adm.max && radial) squeezeLimit("Warnung: sqe > ", adm.max);
-  if (IsOuter(s) && 0.35 < el.min && el.min < 0.5) AddMessage("Warnung: el < 0.5 %");
-  if (IsOuter(s) && el.min < 0.35) AddMessage("Fehler : el < 0.5%");
-  if (el.max > 1.15 * elMax) stretchLimit("Fehler : el > ", elMax);
-  if (elMax < el.max && el.max <= 1.15 * elMax) stretchLimit("Warnung: el > ", elMax);
-  if (85 < gf && gf < 90) AddMessage("Warnung: gf > 85 %!");
-  if (gf > 90) AddMessage("Fehler : gf > 85 %!");
-  if (IsInner(s) && cp > 7) AddMessage("Fehler : rd > 5 %");
-  if (IsInner(s) && 5 < cp && cp < 7) AddMessage("Warnung: rd > 5 %");
+  if (sq.min < 0.9 * adm.min)
+    squeezeLimit("Fehler : sq < ", adm.min, "sq min", sq.min, "<", 0.9 * adm.min);
+  if (adm.min > sq.min && sq.min >= 0.9 * adm.min)
+    squeezeLimit("Warnung: sq < ", adm.min, "sq min", sq.min, "<", adm.min);
+  if (adm.min > sqe.min && radial)
+    squeezeLimit("Warnung: sqe < ", adm.min, "sqe min", sqe.min, "<", adm.min);
+  if (sq.max > 1.15 * adm.max)
+    squeezeLimit("Fehler : sq > ", adm.max, "sq max", sq.max, ">", 1.15 * adm.max);
+  if (adm.max < sq.max && sq.max <= 1.15 * adm.max)
+    squeezeLimit("Warnung: sq > ", adm.max, "sq max", sq.max, ">", adm.max);
+  if (sqe.max > adm.max && radial)
+    squeezeLimit("Warnung: sqe > ", adm.max, "sqe max", sqe.max, ">", adm.max);
+  if (IsOuter(s) && 0.35 < el.min && el.min < 0.5)
+    AddMessage("Warnung: el < 0.5 %", LimitDetail("el min", el.min, "<", 0.5));
+  if (IsOuter(s) && el.min < 0.35)
+    AddMessage("Fehler : el < 0.5%", LimitDetail("el min", el.min, "<", 0.35));
+  if (el.max > 1.15 * elMax) stretchLimit("Fehler : el > ", elMax, el.max, 1.15 * elMax);
+  if (elMax < el.max && el.max <= 1.15 * elMax)
+    stretchLimit("Warnung: el > ", elMax, el.max, elMax);
+  if (85 < gf && gf < 90) AddMessage("Warnung: gf > 85 %!", LimitDetail("gf max", gf, ">", 85));
+  if (gf > 90) AddMessage("Fehler : gf > 85 %!", LimitDetail("gf max", gf, ">", 90));
+  if (IsInner(s) && cp > 7) AddMessage("Fehler : rd > 5 %", LimitDetail("cp max", cp, ">", 7));
+  if (IsInner(s) && 5 < cp && cp < 7)
+    AddMessage("Warnung: rd > 5 %", LimitDetail("cp max", cp, ">", 5));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/languages.h"
+#include "core/output/message_language.h"
 #include "core/output/messages.h"
+#include "core/output/printout_texts.h"
 #include "core/seal/design_state.h"
 #include "core/util/atomic_file.h"
+#include "core/util/file_report.h"
 #include "core/util/oem.h"
 
 namespace rg4 {
@@ -89,8 +92,8 @@ std::string FormatStatNumber(double value, int decimals) {
 std::string StatisticsFileText(const ToleranceStatistics& stats, const std::string& caseName) {
   const AppTextTable& t = AppTexts();
   const std::string eol = "\r\n";
-  std::string out = std::string(ProgramTitle) + " V" + ProgramVersion + "\t" +
-                    OemToDisplay(t.TxtStatistics) + "\t" + OemToDisplay(caseName) + eol;
+  std::string out = std::string(CurrentPrintoutTexts().ProgramTitle) + " V" + ProgramVersion +
+                    "\t" + OemToDisplay(t.TxtStatistics) + "\t" + OemToDisplay(caseName) + eol;
   for (const QuantityStatistics& row : stats.rows) {
     const auto value = [](double v) { return "\t" + FormatStatNumber(v, kValueDecimals); };
     out += OemToDisplay(StatQuantitySymbol(row.quantity)) + "\t" + StatQuantityUnit(row.quantity) +
@@ -111,7 +114,7 @@ int RunStatisticsJob(const std::string& tail) {
   }
   // A fatal case has no statistics: its messages go to the error output.
   if (CalcFatal()) {
-    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
   const ToleranceStatistics stats = ComputeToleranceStatistics(Design(), options);
@@ -123,7 +126,7 @@ int RunStatisticsJob(const std::string& tail) {
   const std::string file = name + "_stat.txt";
   const int code = SaveFileAtomically(file, StatisticsFileText(stats, name));
   if (code != 0) {
-    PrintLine(file + " was not written (I/O error " + std::to_string(code) + ")");
+    PrintLine(FileWriteFailureText(file, code));
     return 1;
   }
   return 0;
