@@ -22,7 +22,8 @@ constexpr Phrase kLabels[] = {
     {"Warnung: ", "Warning: "},
 };
 
-// German words of the message conditions, longest first where one holds another.
+// German words of the message conditions, longest first where one holds another. The list
+// keeps 36 characters of a message, so a condition may end inside one of these phrases.
 constexpr Phrase kWords[] = {
     {"Schraffurfehler", "hatching error"},
     {"n schraff !", "n hatch !"},
@@ -33,10 +34,18 @@ constexpr Phrase kWords[] = {
     {"unbekannte Toleranzlage", "unknown tolerance position"},
     {"ung\x81ltige ISO-Toleranz", "invalid ISO tolerance"},
     {"Toleranzgrad ", "tolerance grade "},
-    {"nicht definiert f\x81r Lage", "not defined for position"},
-    {" ist nur im Bereich ", " is defined only for "},
+    {" nicht definiert", " not defined"},
+    {" f\x81r Lage", " for position"},
+    {" ist nur im Bereich", " is defined only for"},
     {" bis ", " to "},
     {" mm definiert", " mm"},
+};
+
+// Phrases a cut message may end inside of (at least their first two letters), and what the
+// English text ends with instead.
+constexpr Phrase kCutEnds[] = {
+    {" f\x81r Lage", " for position"},
+    {" definiert", ""},
 };
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -69,6 +78,15 @@ std::string EnglishMessageText(std::string_view germanMessage) {
     }
   }
   for (const Phrase& word : kWords) ReplaceAll(text, word.german, word.english);
+  for (const Phrase& end : kCutEnds) {
+    for (std::size_t n = end.german.size() - 1; n >= 3; --n) {
+      const std::string_view part = end.german.substr(0, n);
+      if (text.size() >= n && std::string_view(text).substr(text.size() - n) == part) {
+        text.replace(text.size() - n, n, end.english);
+        break;
+      }
+    }
+  }
   return text;
 }
 

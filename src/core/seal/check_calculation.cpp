@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/output/messages.h"
 #include "core/seal/check_steps.h"
@@ -74,11 +75,20 @@ bool GrooveFill(DesignState& s) {
 }
 
 // "sq max 31.2 % > 30.0 %": a per-cent value, the comparison it failed and the limit, with a
-// point whatever the separator setting (the output converts it).
+// point whatever the separator setting (the output converts it). A value just beyond its limit
+// gets the decimals that tell the two apart.
 std::string LimitDetail(const char* value, double v, const char* op, double limit) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%s %.1f %% %s %.1f %%", value, v, op, limit);
-  return text;
+  char text[128];
+  for (int decimals = 1;; ++decimals) {
+    char a[48];
+    char b[48];
+    std::snprintf(a, sizeof a, "%.*f", decimals, v);
+    std::snprintf(b, sizeof b, "%.*f", decimals, limit);
+    if (std::string_view(a) != b || decimals == 4) {
+      std::snprintf(text, sizeof text, "%s %s %% %s %s %%", value, a, op, b);
+      return text;
+    }
+  }
 }
 
 // Each limit has a warning band next to it and an error beyond a wider margin.

@@ -35,7 +35,8 @@ TEST_F(BatchPrintoutTest, WritesTheTabSeparatedPrintoutAsDisplayText) {
                      "endichtend\r\n"),
             std::string::npos);
   EXPECT_NE(out.find("Nutf\xC3\xBCllung\tgf\t%\t  58,31\t  79,46\r\n"), std::string::npos);
-  EXPECT_NE(out.find("Warnung: gf > 85 %!\tNut fast voll.\tNut breiter.\r\n"), std::string::npos);
+  // The fourth field (the value that broke the limit) is empty for a message added without one.
+  EXPECT_NE(out.find("Warnung: gf > 85 %!\tNut fast voll.\tNut breiter.\t\r\n"), std::string::npos);
 }
 
 TEST_F(BatchPrintoutTest, FatalCaseWritesNoPrintoutAndListsTheMessages) {

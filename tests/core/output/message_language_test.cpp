@@ -39,6 +39,10 @@ TEST_F(MessageLanguageTest, EnglishFormOfEveryKindOfMessage) {
       {"EF 4 ist nur im Bereich 1 bis 10 mm definiert", "EF 4 is defined only for 1 to 10 mm"},
       {"v ist nur im Bereich > 14 bis 500 mm definiert", "v is defined only for > 14 to 500 mm"},
       {"a9..a13", "a9..a13"},
+      // As the list keeps them: cut after 36 characters.
+      {"Toleranzgrad 3 nicht definiert f\x81r L", "tolerance grade 3 not defined for position"},
+      {"t ist nur im Bereich > 24 mm defini", "t is defined only for > 24 mm"},
+      {"EF 14 ist nur im Bereich 1 bis 10 m", "EF 14 is defined only for 1 to 10 m"},
       {"DBF #7 not found.", "DBF #7 not found."},
   };
   for (const auto& c : cases) {

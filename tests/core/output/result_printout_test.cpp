@@ -210,8 +210,9 @@ TEST_F(PrintoutTest, EachLanguagePrintsOnlyItsOwnTexts) {
                 std::string::npos);
       EXPECT_NE(out.find(language == 2 ? "Groove nearly full" : "Nut fast voll"),
                 std::string::npos);
-      EXPECT_NE(out.find(language == 2 ? "tolerance grade 3 not defined for position a"
-                                       : "Toleranzgrad 3 nicht definiert f\xC3\xBCr Lage a"),
+      // The list keeps 36 characters of a message: "... f\x81r L".
+      EXPECT_NE(out.find(language == 2 ? "tolerance grade 3 not defined for position"
+                                       : "Toleranzgrad 3 nicht definiert f\xC3\xBCr L"),
                 std::string::npos);
     }
   }

@@ -422,7 +422,7 @@ TEST_P(LimitChecks, EachMessageNamesTheValueAndTheLimitItBroke) {
     // The symbol of the message ("sq", "sqe", "el", "gf"; "rd" is told by the compression cp).
     const std::string key = MessageText(i).substr(9, MessageText(i).find(' ', 9) - 9);
     EXPECT_EQ(std::string(symbol), key == "rd" ? "cp" : key);
-    EXPECT_TRUE(op == '<' ? value < limit : value > limit);
+    EXPECT_TRUE(op == '<' ? value <= limit : value >= limit);
     EXPECT_EQ(std::string(extreme), op == '<' ? "min" : "max");
   }
 }
