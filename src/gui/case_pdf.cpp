@@ -106,9 +106,13 @@ bool SavePdf(const std::string& path, const QByteArray& bytes, std::string& erro
 }  // namespace
 
 bool WriteCasePdf(const std::string& path, int view, std::string& error) {
+  rg4::Cad().fileError.clear();
   const QByteArray bytes = CasePdf(view);
   if (bytes.isEmpty()) {
-    error = "the printout or drawing " + std::to_string(view) + " could not be made";
+    // A drawing that stopped on a work file it could not write says which and why.
+    error = !rg4::Cad().fileError.empty()
+                ? rg4::Cad().fileError
+                : "the printout or drawing " + std::to_string(view) + " could not be made";
     return false;
   }
   return SavePdf(path, bytes, error);
