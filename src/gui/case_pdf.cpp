@@ -15,8 +15,8 @@
 #include "core/print/print_layout.h"
 #include "core/print/printout_pages.h"
 #include "core/print/text_print_plan.h"
-#include "core/util/atomic_file.h"
 #include "core/questions/file_report.h"
+#include "core/util/atomic_file.h"
 #include "core/util/io_code.h"
 #include "gui/picture_printing.h"
 #include "gui/qt_text.h"
@@ -100,7 +100,8 @@ bool SavePdf(const std::string& path, const QByteArray& bytes, std::string& erro
     return false;
   }
   if (code != 0) {
-    error = "Datei " + path + " kann nicht geschrieben werden !";
+    error = code == rg4::IoWriteError ? rg4::NoSpaceText(path)
+                                      : "Datei " + path + " kann nicht geschrieben werden !";
     return false;
   }
   return true;
@@ -109,9 +110,13 @@ bool SavePdf(const std::string& path, const QByteArray& bytes, std::string& erro
 }  // namespace
 
 bool WriteCasePdf(const std::string& path, int view, std::string& error) {
+  rg4::Cad().fileError.clear();
   const QByteArray bytes = CasePdf(view);
   if (bytes.isEmpty()) {
-    error = "the printout or drawing " + std::to_string(view) + " could not be made";
+    // A drawing that stopped on a work file it could not write says which and why.
+    error = !rg4::Cad().fileError.empty()
+                ? rg4::Cad().fileError
+                : "the printout or drawing " + std::to_string(view) + " could not be made";
     return false;
   }
   return SavePdf(path, bytes, error);

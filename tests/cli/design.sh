@@ -13,6 +13,9 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # The user's own table folder is made at the first start: never the real user's.
 export XDG_DATA_HOME="$work/data-home"
 export TMPDIR="$work/tmp"
+# A first start in a German locale: German messages, whatever the machine's locale.
+export LC_ALL=C.UTF-8
+export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$TMPDIR" data again
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -38,6 +41,9 @@ for case in piston rod face; do
     [ ! -e "data/${case}_design.rg4" ] || fail "$case $switches wrote beside the data file"
     [ "$(wc -l <"${case}_design.rg4")" -eq 52 ] || fail "$case $switches: not 52 lines"
     if grep -q "Fehler" "${case}_design.txt"; then fail "$case $switches: error line in printout"; fi
+    # The designed O-ring is a size of the table, named by its standard.
+    grep -Eq "^O-Ring Bezeichnung			(AS568-[0-9]{3}|ISO 3601-1 A) [0-9,]+ × [0-9,]+" \
+      "${case}_design.txt" || fail "$case $switches: $(grep Bezeichnung "${case}_design.txt")"
   done
   # The designed case is an ordinary case: "/I" on it prints the same.
   cp "${case}_design.rg4" again/
@@ -79,6 +85,46 @@ grep -q "Fatal  : d4 = 0 !" err.txt || fail "fatal message missing: $(cat err.tx
 timeout 20 "$wrg4" data/missing.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
 [ "$code" -eq 1 ] || fail "missing file exit $code"
 [ ! -e missing_design.rg4 ] || fail "missing file wrote a design"
+
+# A size table that cannot be read, or holds no usable size, is no design: exit 1 with the
+# reason and the table's name, nothing written. The user's table folder was filled by the runs
+# above; each case damages its size table and puts the good one back.
+tables="$XDG_DATA_HOME/rg4/tables"
+[ -f "$tables/oring.dbf" ] || fail "no user table folder at $tables"
+cp "$tables/oring.dbf" good_oring.dbf
+size=$(wc -c <good_oring.dbf)
+for damage in header truncated empty deleted nan; do
+  case $damage in
+    header) { printf 'XX'; tail -c +3 good_oring.dbf; } > "$tables/oring.dbf" ;;
+    truncated) head -c $((size / 2)) good_oring.dbf > "$tables/oring.dbf" ;;
+    empty) : > "$tables/oring.dbf" ;;
+    deleted | nan)
+      python3 - good_oring.dbf "$tables/oring.dbf" "$damage" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+count, header, length = struct.unpack_from("<IHH", data, 4)
+for r in range(count):
+    at = header + r * length
+    if sys.argv[3] == "deleted":
+        data[at] = ord("*")
+    else:  # the first two fields (d1, d2) of every record hold "nan"
+        data[at + 1:at + 8] = b"    nan"
+        data[at + 8:at + 13] = b"  nan"
+open(sys.argv[2], "wb").write(bytes(data))
+PY
+      ;;
+  esac
+  rm -f rod_design.rg4 rod_design.txt
+  timeout 20 "$wrg4" data/rod.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+  [ "$code" -eq 1 ] || fail "size table $damage: exit $code: $(cat err.txt)"
+  [ ! -e rod_design.rg4 ] && [ ! -e rod_design.txt ] || fail "size table $damage: files written"
+  grep -q "$tables/oring.dbf" err.txt || fail "size table $damage: table not named: $(cat err.txt)"
+  case $damage in
+    deleted | nan) grep -q "no O-ring found" err.txt || fail "size table $damage: $(cat err.txt)" ;;
+    *) grep -q "cannot be read" err.txt || fail "size table $damage: $(cat err.txt)" ;;
+  esac
+done
+cp good_oring.dbf "$tables/oring.dbf"
 
 [ "$failures" -eq 0 ] && echo "all design job checks passed"
 exit "$failures"

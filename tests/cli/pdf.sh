@@ -35,6 +35,9 @@ if [ -s case.pdf ]; then
   pdftotext -f 1 -l 1 -layout case.pdf page1.txt
   grep -q "O-Ring" page1.txt || fail "printout heading not searchable"
   grep -q "Nutbreite" page1.txt || fail "printout rows not searchable: $(head -20 page1.txt)"
+  # The O-ring by its size; no record of the size table holds 11.89 x 1.78.
+  grep -q "11[.,]89 × 1[.,]78 (nicht genormt)" page1.txt ||
+    fail "no ring designation: $(grep O-Ring page1.txt)"
   # The drawing: vector paths, and its texts as text.
   pdftocairo -svg -f "$pages" -l "$pages" case.pdf drawing.svg
   paths=$(grep -o "<path" drawing.svg | wc -l)
@@ -50,11 +53,14 @@ fi
 rm -f case.pdf
 timeout 60 "$wrg4" data/case.rg4 /pdf:3 </dev/null 2>err.txt || fail "/pdf:3 failed: $(cat err.txt)"
 [ -s case.pdf ] || fail "/pdf:3 wrote nothing"
-for bad in /PDF:9 /PDF:x; do
+# A drawing number that is no drawing is named as given.
+for bad in "/PDF:9|9" "/PDF:x|x" "/PDF:99999|99999"; do
+  switch=${bad%%|*}
   rm -f case.pdf
-  timeout 60 "$wrg4" data/case.rg4 "$bad" </dev/null 2>err.txt; code=$?
-  [ "$code" -ne 0 ] || fail "$bad accepted"
-  [ ! -e case.pdf ] || fail "$bad wrote a file"
+  timeout 60 "$wrg4" data/case.rg4 "$switch" </dev/null 2>err.txt; code=$?
+  [ "$code" -ne 0 ] || fail "$switch accepted"
+  [ ! -e case.pdf ] || fail "$switch wrote a file"
+  grep -q "unknown drawing ${bad#*|} (1 to 8)" err.txt || fail "$switch: $(cat err.txt)"
 done
 
 # A fatal case: no file, the messages on the error output, exit 1.

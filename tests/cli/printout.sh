@@ -31,6 +31,9 @@ for switches in "/I" "/i /NOGUI"; do
   head -1 case.txt | grep -q "^RG4 O-Ring-Berechnung V1.0	" || fail "$switches first line"
   grep -q "^Konstruktion			außendichtend" case.txt || fail "$switches not UTF-8 German text"
   grep -q "^Nutbreite min/max	b1	mm	  2,400	  2,600" case.txt || fail "$switches comma numbers"
+  # No record of the size table holds the case's 11.89 x 1.78.
+  grep -q "^O-Ring Bezeichnung			11,89 × 1,78 (nicht genormt)" case.txt ||
+    fail "$switches ring designation: $(grep Bezeichnung case.txt)"
   [ "$(tr -cd '\r' <case.txt | wc -c)" -eq "$(wc -l <case.txt)" ] || fail "$switches not CR LF"
   if grep -q "$(printf '\f')" case.txt; then fail "$switches has a form feed"; fi
 done
@@ -51,6 +54,27 @@ for case in "en_US.UTF-8|^Design			Outer Sealing|^Groove Width min/max	b1	mm	  2
   grep -q "$numbers" case.txt || fail "$locale numbers: $(grep b1 case.txt | head -1)"
 done
 [ ! -e config/rg4/rg4.cfg ] || fail "a batch job wrote a configuration"
+
+# One language in a printout: under English the messages, their causes and remedies and the
+# title are English, under German all German (the drawing texts of lines 2-5 are the user's).
+# A message row's fourth field holds the value that broke the limit and the limit, with the
+# printout's decimal separator.
+sed '20s/.*/12.7\r/' data/case.rg4 > data/sq.rg4
+for case in "en_US.UTF-8|^Error  : sq > 30.0 % !	The squeeze exceeds.*	sq max 36.1 % > 34.5 %|Konstruktion|Bezeichnung|Berechnung|genormt|Fehler|Warnung|BEMERKUNGEN|ä|ö|ü|ß" \
+            "C|^Fehler : sq > 30,0 % !	Die Verpressung .*	sq max 36,1 % > 34,5 %|Design|Designation|Calculation|standard|Error|Warning|REMARKS|Squeeze|Groove"; do
+  locale=${case%%|*}
+  rest=${case#*|}
+  row=${rest%%|*}
+  foreign=${rest#*|}
+  rm -f sq.txt
+  LC_ALL=$locale timeout 20 "$wrg4" data/sq.rg4 /I </dev/null >out.txt 2>err.txt ||
+    fail "$locale sq exit: $(cat err.txt)"
+  tr -d '\r' <sq.txt >sq.lf
+  grep -q "$row\$" sq.lf || fail "$locale message row: $(grep ' sq > ' sq.lf)"
+  if sed 2,5d sq.lf | grep -Eq "$foreign"; then
+    fail "$locale printout holds the other language: $(sed 2,5d sq.lf | grep -E "$foreign" | head -3)"
+  fi
+done
 
 # A fatal case: no printout, the messages on the error output, exit 1.
 sed '12s/.*/0/' data/case.rg4 > data/fatal.rg4
@@ -85,6 +109,18 @@ done
 timeout 10 "$wrg4" data/big.rg4 /I </dev/null >out.txt 2>err.txt; code=$?
 [ "$code" -eq 1 ] || fail "too large file exit $code"
 grep -q "zu groß" err.txt || fail "too large file: unclear message: $(cat err.txt)"
+
+# A number that does not read is no 0: every batch job refuses the file with line and field and
+# writes nothing.
+sed '24s/.*/11.89abc/' data/case.rg4 > data/badnum.rg4
+for switches in "/I" "/D" "/CAD1:1"; do
+  rm -f badnum.txt badnum.dxf badnum_design.rg4 badnum_design.txt
+  timeout 20 "$wrg4" data/badnum.rg4 $switches </dev/null >out.txt 2>err.txt; code=$?
+  [ "$code" -eq 1 ] || fail "bad number $switches exit $code"
+  grep -q 'Zeile 24 (d1 nom): "11.89abc" ist keine Zahl' err.txt ||
+    fail "bad number $switches: unclear message: $(cat err.txt)"
+  [ -z "$(ls badnum* data/badnum_* 2>/dev/null)" ] || fail "bad number $switches wrote a file"
+done
 
 [ "$failures" -eq 0 ] && echo "all printout checks passed"
 exit "$failures"

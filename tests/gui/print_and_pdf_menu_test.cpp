@@ -23,6 +23,7 @@
 #include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
 #include "core/print/print_layout.h"
+#include "core/util/atomic_file.h"
 #include "gui/case_pdf.h"
 #include "gui/dialogs/TForm_printconf.h"
 #include "gui/main_window.h"
@@ -165,6 +166,28 @@ TEST_F(PdfMenuItem, WritesThePrintoutAndTheDrawingUnderTheChosenName) {
   EXPECT_GE(std::atoi(Field(info, "Pages").c_str()), 2) << info;
   const std::string text = Read("pdftotext -layout", pdf, "-");
   EXPECT_NE(text.find("Nutbreite"), std::string::npos) << text.substr(0, 400);
+}
+
+// A full disk: the PDF job says so in the wording of every job, naming the file it could not
+// write (here the drawing's first work file, which fills the disk before the PDF does), and
+// leaves nothing behind.
+TEST_F(PdfMenuItem, FullDiskNamesTheFileAndTheFullDevice) {
+  Thh window;
+  rg4::LoadDataFile(std::string(RG4_FIXTURE_DIR) + "/outer_default.rg4");
+  ASSERT_FALSE(rg4::Shell().Cancelled);
+  rg4::Shell().CurrentFileName = folder_ / "case";
+  testing::internal::CaptureStderr();
+  int code = 0;
+  {
+    rg4::ScopedWriteFailure fullDisk(0);
+    code = rg4::RunPdfJob(0);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  const std::size_t reason = err.find(": no space left on the device");
+  ASSERT_NE(reason, std::string::npos) << err;
+  EXPECT_EQ(err.rfind("wrg4: /", reason), 0u) << "the message names the file: " << err;
+  EXPECT_TRUE(folder_.Entries().empty());
 }
 
 TEST_F(PdfMenuItem, FatalCaseShowsTheMessagesAndWritesNothing) {

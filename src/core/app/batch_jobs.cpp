@@ -14,6 +14,7 @@
 #include "core/drawings/show_drawing.h"
 #include "core/output/result_printout.h"
 #include "core/output/text_output.h"
+#include "core/util/message_language.h"
 #include "core/util/oem.h"
 
 namespace rg4 {
@@ -25,7 +26,7 @@ void PrintLine(const std::string& text) {
 }
 
 void PrintMessages() {
-  for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+  for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ int RunTextPrintoutJob() {
   // A fatal case has no printout to show and nobody to review the messages: they go to the
   // error output and the exit code tells the caller.
   if (CalcFatal()) {
-    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
   auto& c = Config();

@@ -47,6 +47,7 @@ CommandLineJob ClassifyCommandLine(const std::vector<std::string>& args) {
   } else if (UpperAscii(p2.substr(0, 4)) == "/PDF") {
     job.kind = JobKind::Pdf;
     job.pdfView = ParsePdfView(p2.substr(4));
+    job.pdfViewText = p2.size() > 4 && p2[4] == ':' ? p2.substr(5) : p2.substr(4);
   } else if (p1.find('.') == std::string::npos) {
     job.kind = JobKind::MissingExtension;
   } else {

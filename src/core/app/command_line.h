@@ -26,6 +26,7 @@ struct CommandLineJob {
   int cadFormat = 0;           // i of "/CADi:j"
   int cadView = 0;             // j of "/CADi:j"
   int pdfView = 0;             // j of "/PDF:j"; 0 without j, -1 when j is no number
+  std::string pdfViewText;     // j as given (what follows "/PDF:", or "/PDF" when no ":")
   std::string statSwitchTail;  // what follows "/STAT"
 };
 

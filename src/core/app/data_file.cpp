@@ -46,28 +46,50 @@ void AppendIso(std::string& out, const disotype& d) {
   AppendLine(out, d.iso);
 }
 
-// Reads the lines in file order; every accessor moves on by one line.
+// Reads the lines in file order; every accessor moves on by one line. A number that does not
+// read keeps its field at 0 and records the first such line, so the caller can refuse the file
+// instead of loading a silent zero.
 class LineCursor {
  public:
   explicit LineCursor(const std::vector<std::string>& lines) : lines_(lines) {}
   const std::string& Text() { return lines_[next_++]; }
   std::string Text(std::size_t maxLength) { return Text().substr(0, maxLength); }
-  double Real() { return ParseReal(Text()); }
-  int Int() { return ParseInt(Text()); }
-  template <typename Dimension>
-  void Tol(Dimension& d) {
-    d.nom = Real();
-    d.ut = Real();
-    d.ot = Real();
+  double Real(std::string_view field) {
+    const std::string text = TrimBlanks(Text());
+    const auto value = TryParseReal(text);
+    if (!value) NoteBadNumber(field, text);
+    return value.value_or(0);
   }
-  void Iso(disotype& d) {
-    Tol(d);
+  int Int(std::string_view field) {
+    const std::string text = TrimBlanks(Text());
+    const auto value = TryParseInt(text);
+    if (!value) NoteBadNumber(field, text);
+    return value.value_or(0);
+  }
+  template <typename Dimension>
+  void Tol(Dimension& d, std::string_view name) {
+    const std::string n(name);
+    d.nom = Real(n + " nom");
+    d.ut = Real(n + " ut");
+    d.ot = Real(n + " ot");
+  }
+  void Iso(disotype& d, std::string_view name) {
+    Tol(d, name);
     d.iso = Text(20);
   }
+  // Empty when every number read; else the line, field and text of the first bad one (OEM).
+  const std::string& BadNumber() const { return badNumber_; }
 
  private:
+  void NoteBadNumber(std::string_view field, const std::string& text) {
+    if (!badNumber_.empty()) return;
+    badNumber_ = "Zeile " + std::to_string(next_) + " (" + std::string(field) + "): " +
+                 (text.empty() ? std::string("leer statt einer Zahl")
+                               : "\"" + text.substr(0, 24) + "\" ist keine Zahl");
+  }
   const std::vector<std::string>& lines_;
   std::size_t next_ = 5;  // lines 1 to 5 are the header
+  std::string badNumber_;
 };
 
 bool InRange(int v, int lo, int hi) {
@@ -127,22 +149,26 @@ bool ParseDataFile(std::string_view content, DesignState& state, std::string& er
   s.DrawingName = in.Text(DrawingNameMax);
   s.DrawingNumber = in.Text(DrawingNumberMax);
   s.DrawingName2 = in.Text(DrawingName2Max);
-  in.Iso(s.d4);
-  in.Iso(s.d5);
-  in.Iso(s.d3);
-  in.Tol(s.d1);
-  in.Tol(s.d2);
-  in.Tol(s.b1);
-  in.Tol(s.r1);
-  s.SealingType = in.Int();
-  s.MotionType = in.Int();
-  s.MediumType = in.Int();
-  s.PressureSide = in.Int();
-  in.Iso(s.d7);
-  in.Iso(s.d8);
-  in.Tol(s.h);
-  s.ORingSeries = in.Int();
-  s.ToleranceClass = in.Int();
+  in.Iso(s.d4, "d4");
+  in.Iso(s.d5, "d5");
+  in.Iso(s.d3, "d3");
+  in.Tol(s.d1, "d1");
+  in.Tol(s.d2, "d2");
+  in.Tol(s.b1, "b1");
+  in.Tol(s.r1, "r1");
+  s.SealingType = in.Int("Konstruktion");
+  s.MotionType = in.Int("Bewegung");
+  s.MediumType = in.Int("Medium");
+  s.PressureSide = in.Int("Druckseite");
+  in.Iso(s.d7, "d7");
+  in.Iso(s.d8, "d8");
+  in.Tol(s.h, "h");
+  s.ORingSeries = in.Int("O-Ring-Reihe");
+  s.ToleranceClass = in.Int("Toleranzklasse");
+  if (!in.BadNumber().empty()) {
+    error = "Ung\x81ltiges Dateiformat: " + in.BadNumber();
+    return false;
+  }
 
   // A selection outside its list would steer the calculation into a case that does not exist.
   if (!InRange(s.SealingType, 0, 2) || !InRange(s.MotionType, 0, 1) ||
@@ -161,10 +187,12 @@ void SaveDataFile(const std::string& name) {
   const int code = SaveFileAtomically(path, ComposeDataFile(Design()));
   if (ReportRefusedLink(code)) return;
   if (code != IoOk) {
-    const char* reason = code == IoWriteError       ? "Diskette/Platte voll: "
-                         : code == IoWriteProtected ? "Datei schreibgesch\x81tzt: "
-                                                    : "file write error: ";
-    ReportPathError(reason, path, "");
+    if (code == IoWriteError)
+      ReportPathError("", NoSpaceText(path), "");
+    else
+      ReportPathError(
+          code == IoWriteProtected ? "Datei schreibgesch\x81tzt: " : "file write error: ", path,
+          "");
     Shell().Cancelled = true;
   }
 }

@@ -1,5 +1,6 @@
 #include "core/app/design_job.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/app/batch_jobs.h"
@@ -8,14 +9,16 @@
 #include "core/base/messages.h"
 #include "core/base/shell_state.h"
 #include "core/dialogs/design_fields.h"
+#include "core/questions/file_report.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design.h"
 #include "core/seal/design_state.h"
 #include "core/seal/oring_series.h"
+#include "core/seal/oring_tables.h"
 #include "core/util/atomic_file.h"
-#include "core/questions/file_report.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
+#include "core/util/message_language.h"
 #include "core/util/oem.h"
 
 namespace rg4 {
@@ -36,6 +39,19 @@ int RunDesignJob(const std::string& name) {
   // The case and its printout replace their files together once both are complete: one wait
   // for the disk for both, and a printout that cannot be written leaves the old case too.
   CommitTogether together;
+  // A design needs the size table: one that cannot be read, or holds no usable size, ends the
+  // job before anything is written instead of passing a ring nobody chose.
+  const SizeTableRead table = ReadSizeTable();
+  if (!table.problem.empty()) {
+    PrintLine(table.problem);
+    return 1;
+  }
+  if (std::none_of(table.rows.begin(), table.rows.end(), UsableSizeRow)) {
+    PrintLine("no O-ring found: the size table " +
+              (table.path.empty() ? std::string("of the program") : table.path) +
+              " holds no usable size (every record deleted or without numbers)");
+    return 1;
+  }
   DesignState& s = Design();
   // The inputs pass through the design dialog's fields as if confirmed unchanged (series other
   // than ISO 3601-1 fix class A; numbers as the dialog shows them).
@@ -43,7 +59,7 @@ int RunDesignJob(const std::string& name) {
   Shell().Cancelled = false;
   RunDesign(ORingChoice::Proposed);
   if (CalcFatal()) {
-    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
 
@@ -51,9 +67,8 @@ int RunDesignJob(const std::string& name) {
   // the printout is the one "/I" gives for that file.
   const std::string file = name + "." + DataFileExt;
   const std::string content = ComposeDataFile(s);
-  if (const int code = SaveFileAtomically(file, content); code != 0) {
-    PrintLine(code == IoForeignLink ? RefusedLinkText()
-                                    : "the data file " + file + " was not written");
+  if (const int code = SaveFileAtomically(file, content); code != IoOk) {
+    PrintLine(FileWriteFailureText(file, code));
     return 1;
   }
   DesignState reread;
@@ -71,8 +86,8 @@ int RunDesignJob(const std::string& name) {
     PrintLine("the data file " + file + " was not written either");
     return code;
   }
-  if (together.Finish() != IoOk) {
-    PrintLine("the file " + together.FailedTarget() + " was not written");
+  if (const int code = together.Finish(); code != IoOk) {
+    PrintLine(FileWriteFailureText(together.FailedTarget(), code));
     return 1;
   }
   // An O-ring of the other series is taken only when none of the case's own series passes.
@@ -85,7 +100,7 @@ int RunDesignJob(const std::string& name) {
     const std::string message = MessageText(i);
     if (!IsError(message)) continue;
     if (!failed) PrintLine("the design " + file + " fails its check:");
-    PrintLine(OemToDisplay(message));
+    PrintLine(MessageLineForDisplay(i));
     failed = true;
   }
   // A face seal under inner pressure whose O-ring misses d7: no size of either series has its

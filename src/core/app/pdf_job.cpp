@@ -14,6 +14,7 @@
 #include "core/questions/file_dialogs.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/util/file_kind_folders.h"
+#include "core/util/message_language.h"
 #include "core/util/oem.h"
 #include "core/util/paths.h"
 
@@ -59,13 +60,14 @@ std::string PdfTargetProblem(const std::string& path) {
   return {};
 }
 
-int RunPdfJob(int requestedView) {
+int RunPdfJob(int requestedView, std::string_view given) {
   if (requestedView < 0 || requestedView > ViewSqueezeLimits) {
-    PrintLine("unknown drawing " + std::to_string(requestedView) + " (1 to 8)");
+    const std::string named = given.empty() ? std::to_string(requestedView) : std::string(given);
+    PrintLine("unknown drawing " + named + " (1 to 8)");
     return 2;
   }
   if (CalcFatal()) {
-    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
   const std::string path = Shell().CurrentFileName + ".pdf";

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The command-line job "/PDF[:j]": the result printout and one drawing of the loaded case as a
 // PDF named after the data file in the current folder. Drawing on PDF pages needs the
@@ -22,8 +23,9 @@ int PdfDrawingView(int requested);
 std::string PdfTargetProblem(const std::string& path);
 
 // Runs the job for the loaded case (CurrentFileName is its bare name); returns the exit code.
-// A fatal case writes nothing and lists its messages on the error output.
-int RunPdfJob(int requestedView);
+// A fatal case writes nothing and lists its messages on the error output. given is the drawing
+// number as the command line spelled it, named when it is no drawing.
+int RunPdfJob(int requestedView, std::string_view given = {});
 
 // File → "PDF...": the same PDF under a name the user chooses (proposed: the case's name in
 // its folder). After a fatal calculation the message review is shown instead.

@@ -125,7 +125,7 @@ StartupOutcome RunStartupSequence() {
       LoadDataFile(job.file);
       if (shell.Cancelled) return Exit(1);
       shell.CurrentFileName = BareName(job.file);
-      return Exit(RunPdfJob(job.pdfView));
+      return Exit(RunPdfJob(job.pdfView, job.pdfViewText));
     }
     case JobKind::MissingExtension:
       ShowError(MissingExtensionText());

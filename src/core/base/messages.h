@@ -13,20 +13,24 @@ inline constexpr std::size_t MessageMaxCount = 11;
 inline constexpr std::size_t MessageKeyLength = 14;
 
 struct MessageList {
-  std::vector<std::string> texts;  // at most 11, each at most 36 characters (OEM text)
-  bool CalcFatal = false;          // the last check calculation stopped on impossible input
+  std::vector<std::string> texts;    // at most 11, each at most 36 characters (OEM text)
+  std::vector<std::string> details;  // per text: the value that broke the limit, and the limit
+  bool CalcFatal = false;            // the last check calculation stopped on impossible input
 };
 
 const MessageList& Messages();
 std::size_t MessageCount();
 // Message i, 1-based; empty when out of range.
 std::string MessageText(std::size_t i);
+// The detail of message i: the value that broke the limit and the limit, for example
+// "sq max 31.2 % > 30.0 %" (numbers with a point); empty when the finding has none.
+std::string MessageDetail(std::size_t i);
 
 // Appends text cut to 36 characters unless an entry has the same first 36 characters. The
 // twelfth and later distinct messages are dropped.
-void AddMessage(std::string_view text);
+void AddMessage(std::string_view text, std::string_view detail = {});
 // Adds a fatal finding and sets CalcFatal.
-void AddFatalMessage(std::string_view text);
+void AddFatalMessage(std::string_view text, std::string_view detail = {});
 // Empties the list and clears CalcFatal.
 void ClearMessages();
 bool CalcFatal();

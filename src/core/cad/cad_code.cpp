@@ -179,8 +179,13 @@ void CadEndBlock() {
     case CadTarget::Screen:
       if (s.block && s.blockFile) {
         s.block->Finish();
-        const int w = s.blockFile->Write(s.block->Output());
-        if (w != 0 || s.blockFile->Commit() != 0) Shell().Cancelled = true;
+        int code = s.blockFile->Write(s.block->Output());
+        if (code == 0) code = s.blockFile->Commit();
+        if (code != 0) {
+          // The drawing ends here; its caller can name the file and the reason (a full disk).
+          Cad().fileError = FileWriteFailureText(s.blockFile->Target(), code);
+          Shell().Cancelled = true;
+        }
         ForgetBlock(s.blockName);
       }
       s.block.reset();

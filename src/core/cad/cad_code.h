@@ -67,6 +67,7 @@ struct CadState {
   CadTransform transform;
   std::string plotCommandLine;      // the command line chosen for the plot target
   bool plotProgramMissing = false;  // the plot target found no program to start (DXF only)
+  std::string fileError;  // a block file of the screen target that could not be written, and why
 };
 
 CadState& Cad();

@@ -68,9 +68,12 @@ void Save(const std::string& path, std::span<const std::string_view> parts) {
   const int code = SaveFileAtomically(path, parts);
   if (code == IoOk || ReportRefusedLink(code)) return;
   // The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
-  ReportPathError(
-      "Datei ", path,
-      code == IoWriteProtected ? " ist schreibgesch\x81tzt !" : " kann nicht geschrieben werden !");
+  if (code == IoWriteError)
+    ReportPathError("", NoSpaceText(path), "");
+  else
+    ReportPathError("Datei ", path,
+                    code == IoWriteProtected ? " ist schreibgesch\x81tzt !"
+                                             : " kann nicht geschrieben werden !");
   Shell().Cancelled = true;
 }
 

@@ -1,9 +1,11 @@
 #include "core/drawings/drawing_sheets.h"
 
+#include "core/base/printout_texts.h"
 #include "core/cad/cad_code.h"
 #include "core/drawings/drawing_table.h"
 #include "core/drawings/drawing_texts.h"
 #include "core/seal/design_state.h"
+#include "core/seal/oring_designation.h"
 
 namespace rg4 {
 
@@ -13,6 +15,8 @@ void DrawTitleLine() {
   CadSetTextStyle(0, 0, 1.5, 1.1);
   CadMoveTo(1, 117.8);
   CadPutTextLine(d.DrawingName + "  " + d.DrawingNumber + "  " + d.DrawingName2);
+  // The O-ring as it is ordered, under the drawing's name.
+  CadPutTextLine(ORingDesignation(d, ReadSizeTable().rows, CurrentPrintoutTexts().NonStandard));
 }
 
 void DrawQuickSheet() {

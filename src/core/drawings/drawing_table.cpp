@@ -7,6 +7,7 @@
 #include "core/cad/cad_code.h"
 #include "core/seal/design_state.h"
 #include "core/util/format.h"
+#include "core/util/message_language.h"
 
 namespace rg4 {
 
@@ -119,8 +120,8 @@ void DrawMessageTable(double x, double y, double h, double w) {
   if (count == 0) return;
   if (h == 0) h = 2;
   if (w == 0) w = 42;
-  DrawingTable t = BeginTable(x, y, h, {w, 0, 0, 0, 0, 0, 0}, {MessageText(1)});
-  for (std::size_t i = 2; i <= count; ++i) AddTableRow(t, {MessageText(i)});
+  DrawingTable t = BeginTable(x, y, h, {w, 0, 0, 0, 0, 0, 0}, {MessageInLanguage(MessageText(1))});
+  for (std::size_t i = 2; i <= count; ++i) AddTableRow(t, {MessageInLanguage(MessageText(i))});
 }
 
 }  // namespace rg4

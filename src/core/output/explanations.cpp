@@ -15,6 +15,7 @@
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
 #include "core/util/format.h"
+#include "core/util/message_language.h"
 #include "core/util/oem.h"
 #include "core/util/program_folders.h"
 #include "core/util/text_file.h"
@@ -115,7 +116,19 @@ std::string FileNotFoundText(const std::string& path) {
 }  // namespace
 
 std::string ExplanationFilePath() {
-  return FindNameIgnoringCase(Config().PltDir, std::string(ProgramFileName) + ".err");
+  const std::string name = std::string(ProgramFileName) + ".err";
+  // Under English the English file in the "en" subfolder, where one is installed.
+  if (EnglishTexts()) {
+    const std::string english =
+        FindNameIgnoringCase((FolderOrCurrent(Config().PltDir) / "en").string(), name);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(english, ec)) return english;
+  }
+  return FindNameIgnoringCase(Config().PltDir, name);
+}
+
+const char* NoExplanationInLanguage() {
+  return EnglishTexts() ? NoExplanationTextEnglish : NoExplanationText;
 }
 
 void ResetExplanationCache() {
@@ -147,7 +160,7 @@ std::string GetMessageCause(std::size_t i) {
     case LookupStatus::FileMissing:
       return {};
     case LookupStatus::NotFound:
-      return NoExplanationText;
+      return NoExplanationInLanguage();
     case LookupStatus::Found:
       break;
   }
@@ -216,11 +229,12 @@ void ShowMessageExplanation(std::size_t i) {
     return;
   }
   if (lookup.status == LookupStatus::NotFound) {
-    CurrentPlatform().ShowInfo("Meldung", OemToDisplay(NoExplanationText));
+    CurrentPlatform().ShowInfo("Meldung", OemToDisplay(NoExplanationInLanguage()));
     return;
   }
-  const auto edit = CurrentPlatform().ShowExplanation(
-      OemToDisplay(message), OemToDisplay(lookup.entry.cause), OemToDisplay(lookup.entry.remedy));
+  const auto edit = CurrentPlatform().ShowExplanation(OemToDisplay(MessageInLanguage(message)),
+                                                      OemToDisplay(lookup.entry.cause),
+                                                      OemToDisplay(lookup.entry.remedy));
   if (!edit.changed) return;
   auto save = CurrentPlatform().AskYesNo("Save Changes ?");
   if (save && *save) SaveExplanation(message, DisplayToOem(edit.cause), DisplayToOem(edit.remedy));
@@ -234,7 +248,8 @@ void ReviewMessages() {
     return;
   }
   Shell().Cancelled = false;
-  for (std::size_t k = 1; k <= n; ++k) TextLine(static_cast<int>(k)) = MessageText(k);
+  for (std::size_t k = 1; k <= n; ++k)
+    TextLine(static_cast<int>(k)) = MessageInLanguage(MessageText(k));
   const int continueEntry = static_cast<int>(n) + 1;
   TextLine(continueEntry) =
       "Weiter/zur\x81"

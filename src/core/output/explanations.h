@@ -10,8 +10,12 @@ namespace rg4 {
 
 inline constexpr const char* NoExplanationText =
     "keine Beschreibung dieser Fehlermeldung vorhanden.";
+inline constexpr const char* NoExplanationTextEnglish = "no description of this message available.";
+// The text above in the printout's language.
+const char* NoExplanationInLanguage();
 
-// The explanation file's path in the help folder (its name compared without case).
+// The explanation file's path in the help folder (its name compared without case); under
+// English the English one in the folder's "en" subfolder when it is there.
 std::string ExplanationFilePath();
 
 struct ExplanationEntry {

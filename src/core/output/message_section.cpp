@@ -5,6 +5,7 @@
 #include "core/output/explanations.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
+#include "core/util/message_language.h"
 
 namespace rg4 {
 
@@ -15,8 +16,13 @@ void WriteMessageSection() {
   const bool tab = IsTabDevice(device);
   const bool html = IsHtmlDevice(device);
 
+  // Numbers in the messages take the separator of the output's own numbers (in the tab file the
+  // spreadsheet's, as SpreadsheetNumber gives them).
+  const char separator = tab ? (Config().SpreadsheetDecimalSeparator == 1 ? '.' : ',')
+                             : (Config().DecimalSeparator == 2 ? ',' : '.');
+
   WriteRaw("");
-  WriteLine("BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN");
+  WriteLine(MessageSectionHeading());
   if (!tab) {
     WriteLine(ThickRule());
     WriteRaw("");
@@ -25,14 +31,15 @@ void WriteMessageSection() {
   if (html) text_output_detail::OpenHtmlTable(2);
 
   for (std::size_t i = 1; i <= n; ++i) {
-    const std::string message = MessageText(i);
+    const std::string message = WithDecimalSeparator(MessageInLanguage(MessageText(i)), separator);
+    const std::string detail = WithDecimalSeparator(MessageDetail(i), separator);
     const std::string cause = GetMessageCause(i);
     const std::string remedy = GetMessageRemedy(i);
     if (tab) {
-      WriteRaw(message + "\t" + cause + "\t" + remedy);
+      WriteRaw(message + "\t" + cause + "\t" + remedy + "\t" + detail);
       continue;
     }
-    WriteTextRow(message);
+    WriteTextRow(detail.empty() ? message : message + "  (" + detail + ")");
     WriteTextBlock(cause);
     WriteTextBlock(remedy);
     if (html) {

@@ -50,20 +50,26 @@ void RemoveOutputFile(const std::string& path) {
 
 namespace {
 
-// The path is the file system's own (UTF-8) text and stays out of the OEM conversion.
-void ReportPathFailure(const std::string& path, const std::string& oemText) {
+// The path is the file system's own (UTF-8) text and stays out of the OEM conversion. A full
+// disk reads as in every other job; other reasons come before the path (OEM text).
+void ReportPathFailure(const std::string& path, const std::string& oemText, bool noSpace = false) {
   // No path: the private work folder could not be made, so the message names the folder that
   // was to hold it.
   const std::string named = path.empty() ? TemporaryFolder() : path;
-  TextOut().lastError = OemToDisplay(oemText) + ": " + named;
-  ReportPathError(oemText + ": ", named, "");
+  if (noSpace) {
+    TextOut().lastError = NoSpaceText(named);
+    ReportPathError("", TextOut().lastError, "");
+  } else {
+    TextOut().lastError = OemToDisplay(oemText) + ": " + named;
+    ReportPathError(oemText + ": ", named, "");
+  }
   Shell().Cancelled = true;
 }
 
 }  // namespace
 
 void ReportFileError(const std::string& path, int errnoValue) {
-  ReportPathFailure(path, FileErrorText(errnoValue));
+  ReportPathFailure(path, FileErrorText(errnoValue), errnoValue == ENOSPC || errnoValue == EDQUOT);
 }
 
 bool CreateOrReport(const std::string& path) {
@@ -87,7 +93,7 @@ bool SaveOrReport(const std::string& path, std::string_view bytes) {
   } else if (code == IoWriteProtected) {
     ReportPathFailure(path, "Datei schreibgesch\x81tzt");
   } else {
-    ReportPathFailure(path, code == IoWriteError ? "Diskette/Platte voll" : "file write error");
+    ReportPathFailure(path, "file write error", code == IoWriteError);
   }
   return false;
 }

@@ -4,14 +4,15 @@
 
 #include "core/base/identity.h"
 #include "core/base/messages.h"
+#include "core/base/printout_texts.h"
 #include "core/base/shell_state.h"
 #include "core/output/explanations.h"
 #include "core/output/message_section.h"
-#include "core/output/printout_texts.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
 #include "core/seal/design_state.h"
+#include "core/seal/oring_designation.h"
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -88,6 +89,8 @@ void WriteResultRows() {
   }
 
   WriteToleranceRows(t.GrooveRadius, "r1", d.r1);
+  WriteValueRow(Join(t.ORing, t.Designation), "", "",
+                ORingDesignation(d, ReadSizeTable().rows, t.NonStandard));
   WriteToleranceRows(Join(t.ORing, t.InsideDiameter), "d1", d.d1);
   WriteToleranceRows(t.CrossSection, "d2", d.d2);
   WriteLengthRange(std::string(t.CrossSection) + " incl. QV", "d2", d.D2Qv);

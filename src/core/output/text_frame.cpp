@@ -1,7 +1,10 @@
 #include "core/output/text_frame.h"
 
+#include <algorithm>
+
 #include "core/base/configuration.h"
 #include "core/base/identity.h"
+#include "core/base/printout_texts.h"
 #include "core/base/shell_state.h"
 #include "core/output/html_text.h"
 #include "core/output/text_devices.h"
@@ -71,7 +74,7 @@ bool IsFirstPage(int n) {
 }
 
 std::string ProgramCaption() {
-  return std::string(ProgramTitle) + " V" + ProgramVersion;
+  return std::string(CurrentPrintoutTexts().ProgramTitle) + " V" + ProgramVersion;
 }
 
 // Comment text must not end the comment early.
@@ -143,10 +146,11 @@ void WriteFramedHeader(int n, int variant) {
   InsertAt(line1, Edge(), 1);
   InsertAt(line1, s.heading[1], 6);
   if (c.PrintHeaderMode != 2) {
+    const std::string sheet = CurrentPrintoutTexts().Sheet;
     if (s.pageTotal != 0)
-      InsertAt(line1, "Bl." + SpacePad(n, 2) + "/" + SpacePad(s.pageTotal, 2), 60);
+      InsertAt(line1, sheet + SpacePad(n, 2) + "/" + SpacePad(s.pageTotal, 2), 60);
     else
-      InsertAt(line1, "Bl." + SpacePad(n, 2), 64);
+      InsertAt(line1, sheet + SpacePad(n, 2), 64);
   }
   InsertAt(line1, Edge(), 70);
   WriteLine(line1);
@@ -293,7 +297,10 @@ void WriteValueRow(std::string_view name, std::string_view symbol, std::string_v
   PlaceField(line, name, 1);
   PlaceField(line, symbol, 35);
   PlaceField(line, unit, 44);
-  PlaceField(line, value, 56);
+  // A value too long for its column (an O-ring's designation) starts earlier, so it ends at the
+  // rule instead of crossing the frame.
+  const int valueLength = static_cast<int>(value.size());
+  PlaceField(line, value, std::clamp(RuleWidth + 1 - valueLength, 1, 56));
   WriteLine(line);
   if (Config().SeparatorMode != 4) WriteLine(ThinRule());
 }

@@ -1,6 +1,8 @@
 #include "core/seal/check_calculation.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/base/messages.h"
 #include "core/seal/check_steps.h"
@@ -73,6 +75,23 @@ bool GrooveFill(DesignState& s) {
   return true;
 }
 
+// "sq max 31.2 % > 30.0 %": a per-cent value, the comparison it failed and the limit, with a
+// point whatever the separator setting (the output converts it). A value just beyond its limit
+// gets the decimals that tell the two apart.
+std::string LimitDetail(const char* value, double v, const char* op, double limit) {
+  char text[128];
+  for (int decimals = 1;; ++decimals) {
+    char a[48];
+    char b[48];
+    std::snprintf(a, sizeof a, "%.*f", decimals, v);
+    std::snprintf(b, sizeof b, "%.*f", decimals, limit);
+    if (std::string_view(a) != b || decimals == 4) {
+      std::snprintf(text, sizeof text, "%s %s %% %s %s %%", value, a, op, b);
+      return text;
+    }
+  }
+}
+
 // Each limit has a warning band next to it and an error beyond a wider margin.
 void LimitChecks(const DesignState& s) {
   const minmaxtype& adm = s.SqueezeAdmPct;
@@ -83,33 +102,51 @@ void LimitChecks(const DesignState& s) {
   const double gf = s.GrooveFillPct.max;
   const double cp = s.CompressionPct.max;
   const bool radial = !IsAxial(s);
-  // The limits are formatted only for a message that is actually added.
-  auto squeezeLimit = [](const char* head, double limit) {
-    AddMessage(head + FormatNumberDecimals(limit, 1) + " % !");
+  // The limits are formatted only for a message that is actually added. Each message carries
+  // the value that broke its limit and that limit (for a warning, the edge of its band).
+  auto squeezeLimit = [](const char* head, double limit, const char* value, double v,
+                         const char* op, double edge) {
+    AddMessage(head + FormatNumberDecimals(limit, 1) + " % !", LimitDetail(value, v, op, edge));
   };
-  auto stretchLimit = [](const char* head, double limit) {
-    AddMessage(head + FormatNumber(limit) + " %");
+  auto stretchLimit = [](const char* head, double limit, double v, double edge) {
+    AddMessage(head + FormatNumber(limit) + " %", LimitDetail("el max", v, ">", edge));
   };
 
-  if (sq.min < 0.9 * adm.min) squeezeLimit("Fehler : sq < ", adm.min);
-  if (adm.min > sq.min && sq.min >= 0.9 * adm.min) squeezeLimit("Warnung: sq < ", adm.min);
-  if (adm.min > sqe.min && radial) squeezeLimit("Warnung: sqe < ", adm.min);
-  if (sq.max > 1.15 * adm.max) squeezeLimit("Fehler : sq > ", adm.max);
-  if (adm.max < sq.max && sq.max <= 1.15 * adm.max) squeezeLimit("Warnung: sq > ", adm.max);
-  if (sqe.max > adm.max && radial) squeezeLimit("Warnung: sqe > ", adm.max);
-  if (IsOuter(s) && 0.35 < el.min && el.min < 0.5) AddMessage("Warnung: el < 0.5 %");
-  if (IsOuter(s) && el.min < 0.35) AddMessage("Fehler : el < 0.5%");
-  if (el.max > 1.15 * elMax) stretchLimit("Fehler : el > ", elMax);
-  if (elMax < el.max && el.max <= 1.15 * elMax) stretchLimit("Warnung: el > ", elMax);
-  if (85 < gf && gf < 90) AddMessage("Warnung: gf > 85 %!");
-  if (gf > 90) AddMessage("Fehler : gf > 85 %!");
-  if (IsInner(s) && cp > 7) AddMessage("Fehler : rd > 5 %");
-  if (IsInner(s) && 5 < cp && cp < 7) AddMessage("Warnung: rd > 5 %");
+  if (sq.min < 0.9 * adm.min)
+    squeezeLimit("Fehler : sq < ", adm.min, "sq min", sq.min, "<", 0.9 * adm.min);
+  if (adm.min > sq.min && sq.min >= 0.9 * adm.min)
+    squeezeLimit("Warnung: sq < ", adm.min, "sq min", sq.min, "<", adm.min);
+  if (adm.min > sqe.min && radial)
+    squeezeLimit("Warnung: sqe < ", adm.min, "sqe min", sqe.min, "<", adm.min);
+  if (sq.max > 1.15 * adm.max)
+    squeezeLimit("Fehler : sq > ", adm.max, "sq max", sq.max, ">", 1.15 * adm.max);
+  if (adm.max < sq.max && sq.max <= 1.15 * adm.max)
+    squeezeLimit("Warnung: sq > ", adm.max, "sq max", sq.max, ">", adm.max);
+  if (sqe.max > adm.max && radial)
+    squeezeLimit("Warnung: sqe > ", adm.max, "sqe max", sqe.max, ">", adm.max);
+  if (IsOuter(s) && 0.35 < el.min && el.min < 0.5)
+    AddMessage("Warnung: el < 0.5 %", LimitDetail("el min", el.min, "<", 0.5));
+  if (IsOuter(s) && el.min < 0.35)
+    AddMessage("Fehler : el < 0.5%", LimitDetail("el min", el.min, "<", 0.35));
+  if (el.max > 1.15 * elMax) stretchLimit("Fehler : el > ", elMax, el.max, 1.15 * elMax);
+  if (elMax < el.max && el.max <= 1.15 * elMax)
+    stretchLimit("Warnung: el > ", elMax, el.max, elMax);
+  if (85 < gf && gf < 90) AddMessage("Warnung: gf > 85 %!", LimitDetail("gf max", gf, ">", 85));
+  if (gf > 90) AddMessage("Fehler : gf > 85 %!", LimitDetail("gf max", gf, ">", 90));
+  if (IsInner(s) && cp > 7) AddMessage("Fehler : rd > 5 %", LimitDetail("cp max", cp, ">", 7));
+  if (IsInner(s) && 5 < cp && cp < 7)
+    AddMessage("Warnung: rd > 5 %", LimitDetail("cp max", cp, ">", 5));
   // The reduction formula only holds where it rises with the elongation.
-  if (check::ReductionOutOfRange(s)) AddMessage("Fehler : el nicht in -10..64 % (QV)");
+  if (check::ReductionOutOfRange(s)) {
+    const bool high = s.ElongationPct.max > check::kReductionHighestPct;
+    AddMessage("Fehler : el nicht in -10..64 % (QV)",
+               high ? LimitDetail("el max", s.ElongationPct.max, ">", check::kReductionHighestPct)
+                    : LimitDetail("el min", s.ElongationPct.min, "<", check::kReductionLowestPct));
+  }
   // A face seal under inner pressure whose ring does not reach the outer wall even at its
   // largest: the pressure moves it outward at every cycle.
-  if (check::HeldByOuterWall(s) && cp <= 0) AddMessage("Warnung: cp <= 0 % (d7)");
+  if (check::HeldByOuterWall(s) && cp <= 0)
+    AddMessage("Warnung: cp <= 0 % (d7)", LimitDetail("cp max", cp, "<=", 0));
   // The design takes an O-ring of the other series only when none of the case's series passes.
   if (FromOtherSeries(s.ORingSeries, s.d2.nom)) AddMessage(kOtherSeriesMessage);
 }

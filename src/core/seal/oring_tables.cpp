@@ -52,6 +52,16 @@ std::vector<TableRecord> AllSizes() {
 void PickORingAt(double d1, double d2) {
   g_access->PickORingAt(d1, d2);
 }
+SizeTableRead ReadSizeTable() {
+  return g_access->ReadSizeTable();
+}
+
+bool UsableSizeRow(const TableRecord& row) {
+  if (row.size() < 2) return false;
+  const auto d1 = TryParseReal(row[0]);
+  const auto d2 = TryParseReal(row[1]);
+  return d1 && d2 && *d1 > 0 && *d2 > 0;
+}
 
 std::string TableName(int no) {
   switch (no) {

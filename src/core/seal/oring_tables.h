@@ -22,6 +22,16 @@ inline constexpr int SizeTable = 5;
 // The field texts of one record, field 1 at index 0.
 using TableRecord = std::vector<std::string>;
 
+// The records of the size table, or the reason (display text naming the file) it is unreadable.
+struct SizeTableRead {
+  std::vector<TableRecord> rows;
+  std::string problem;
+  std::string path;  // the table file, where known
+};
+
+// Whether a size record holds a usable size: d1 and d2 finite numbers above 0.
+bool UsableSizeRow(const TableRecord& row);
+
 // Implemented over the real tables by the table module; the default finds nothing, offers
 // nothing and leaves the seal case and every flag unchanged.
 class ORingTableAccess {
@@ -43,6 +53,9 @@ class ORingTableAccess {
   // Lets the user pick a size with the browser opened on the size d1 x d2 itself; the pick is
   // taken over (TakeOverSizeRow).
   virtual void PickORingAt(double d1, double d2) { PickORingNear(d1, d2, false); }
+  // The size table as AllSizes gives it, and why it could not be read ("" when it could): a
+  // batch design must not pass for done with a table it never saw. Reports nothing itself.
+  virtual SizeTableRead ReadSizeTable() { return {AllSizes(), {}, {}}; }
 };
 
 // Installs the access used from now on; nullptr restores the default. The caller keeps
@@ -65,6 +78,7 @@ void PickFromTable(int no, bool pick);
 void PickORingNear(double target, double d2, bool stepBack);
 std::vector<std::string> AllCrossSections();
 std::vector<TableRecord> AllSizes();
+SizeTableRead ReadSizeTable();
 void PickORingAt(double d1, double d2);
 
 // File name of table no ("oringcs" ...); empty outside 1..5.

@@ -7,10 +7,12 @@
 #include "core/base/identity.h"
 #include "core/base/languages.h"
 #include "core/base/messages.h"
+#include "core/base/printout_texts.h"
 #include "core/base/shell_state.h"
 #include "core/seal/design_state.h"
 #include "core/util/atomic_file.h"
 #include "core/util/io_code.h"
+#include "core/util/message_language.h"
 #include "core/util/oem.h"
 
 namespace rg4 {
@@ -90,8 +92,8 @@ std::string FormatStatNumber(double value, int decimals) {
 std::string StatisticsFileText(const ToleranceStatistics& stats, const std::string& caseName) {
   const AppTextTable& t = AppTexts();
   const std::string eol = "\r\n";
-  std::string out = std::string(ProgramTitle) + " V" + ProgramVersion + "\t" +
-                    OemToDisplay(t.TxtStatistics) + "\t" + OemToDisplay(caseName) + eol;
+  std::string out = std::string(CurrentPrintoutTexts().ProgramTitle) + " V" + ProgramVersion +
+                    "\t" + OemToDisplay(t.TxtStatistics) + "\t" + OemToDisplay(caseName) + eol;
   for (const QuantityStatistics& row : stats.rows) {
     const auto value = [](double v) { return "\t" + FormatStatNumber(v, kValueDecimals); };
     out += OemToDisplay(StatQuantitySymbol(row.quantity)) + "\t" + StatQuantityUnit(row.quantity) +
@@ -112,7 +114,7 @@ int RunStatisticsJob(const std::string& tail) {
   }
   // A fatal case has no statistics: its messages go to the error output.
   if (CalcFatal()) {
-    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(OemToDisplay(MessageText(i)));
+    for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
   const ToleranceStatistics stats = ComputeToleranceStatistics(Design(), options);
@@ -128,7 +130,7 @@ int RunStatisticsJob(const std::string& tail) {
     return 1;
   }
   if (code != 0) {
-    PrintLine(file + " was not written (I/O error " + std::to_string(code) + ")");
+    PrintLine(FileWriteFailureText(file, code));
     return 1;
   }
   return 0;

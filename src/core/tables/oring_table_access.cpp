@@ -10,6 +10,7 @@
 #include "core/tables/table_browser.h"
 #include "core/tables/table_open.h"
 #include "core/util/format.h"
+#include "core/util/oem.h"
 #include "core/util/paths.h"
 #include "core/util/program_folders.h"
 
@@ -143,6 +144,30 @@ std::vector<TableRecord> DbfORingTables::AllSizes() {
     rows.push_back(table.RecordTexts());
   }
   return rows;
+}
+
+SizeTableRead DbfORingTables::ReadSizeTable() {
+  SizeTableRead read;
+  const std::string path = TablePathInDbfDir(TableName(SizeTable));
+  read.path = path;
+  DbfTable table;
+  if (!table.Open(path)) {
+    read.problem = "the O-ring size table " + path + " cannot be read: " +
+                   OemToDisplay(table.LastErrorCode() == DbfError::NotFound
+                                    ? std::string("nicht gefunden oder kein Zugriffsrecht")
+                                    : table.LastError());
+    return read;
+  }
+  for (long r = 1; r <= table.RecCount(); ++r) {
+    if (!table.Go(r)) {
+      read.problem = "the O-ring size table " + path + " cannot be read: record " +
+                     std::to_string(r) + " of " + std::to_string(table.RecCount()) + " is missing";
+      read.rows.clear();
+      return read;
+    }
+    if (!table.IsDeleted()) read.rows.push_back(table.RecordTexts());
+  }
+  return read;
 }
 
 void DbfORingTables::PickORingAt(double d1, double d2) {

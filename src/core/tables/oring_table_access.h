@@ -18,6 +18,7 @@ class DbfORingTables : public ORingTableAccess {
   std::vector<std::string> AllCrossSections() override;
   std::vector<TableRecord> AllSizes() override;
   void PickORingAt(double d1, double d2) override;
+  SizeTableRead ReadSizeTable() override;
 };
 
 // The index key of table no: its first field, and for the size table field 1 + 100000 * field 2.

@@ -309,4 +309,26 @@ std::string RefusedLinkText() {
          ", nicht diesem Benutzer: sie wird nicht verfolgt, nichts wurde geschrieben";
 }
 
+std::string NoSpaceText(std::string_view path) {
+  return std::string(path) + ": no space left on the device";
+}
+
+std::string FileWriteFailureText(std::string_view path, int ioCode) {
+  switch (ioCode) {
+    case IoForeignLink:
+      return RefusedLinkText();
+    case IoWriteError:
+      return NoSpaceText(path);
+    case IoWriteProtected:
+      return std::string(path) + ": the file is write-protected";
+    case IoAccessDenied:
+      return std::string(path) + ": no access (or no regular file)";
+    case IoFileNotFound:
+    case IoPathNotFound:
+      return std::string(path) + ": the folder does not exist";
+    default:
+      return std::string(path) + ": write error (I/O code " + std::to_string(ioCode) + ")";
+  }
+}
+
 }  // namespace rg4

@@ -93,6 +93,13 @@ std::string OwnerName(uid_t uid);
 // and its owner (display text).
 std::string RefusedLinkText();
 
+// The one wording, in every job and dialog, of a file that could not be written because the
+// disk is full: "<path>: no space left on the device" (display text).
+std::string NoSpaceText(std::string_view path);
+// "<path>: " and the reason a write with this I/O code failed (display text); a full disk in the
+// wording of NoSpaceText, a refused link as RefusedLinkText.
+std::string FileWriteFailureText(std::string_view path, int ioCode);
+
 // How many folder syncs this process has done (for tests).
 long long FolderSyncCount();
 

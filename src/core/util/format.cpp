@@ -304,15 +304,15 @@ std::optional<double> ParsePlainDecimal(std::string_view t) {
 
 }  // namespace
 
-double ParseReal(std::string_view text) {
+std::optional<double> TryParseReal(std::string_view text) {
   // A plain loop: table fields come right-aligned with many leading blanks.
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  if (i == text.size()) return 0;
+  if (i == text.size()) return std::nullopt;
   // from_chars takes a minus sign but not a plus sign.
   if (text[i] == '+') {
     ++i;
-    if (i < text.size() && text[i] == '-') return 0;
+    if (i < text.size() && text[i] == '-') return std::nullopt;
   }
   if (const auto plain = ParsePlainDecimal(text.substr(i))) return *plain;
   std::string t(text.substr(i));
@@ -321,23 +321,31 @@ double ParseReal(std::string_view text) {
   const char* last = t.data() + t.size();
   double value = 0;
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value)) return 0;
+  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-int ParseInt(std::string_view text) {
+double ParseReal(std::string_view text) {
+  return TryParseReal(text).value_or(0);
+}
+
+std::optional<int> TryParseInt(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
+  if (i == std::string_view::npos) return std::nullopt;
   if (text[i] == '+') {
     ++i;
-    if (i < text.size() && text[i] == '-') return 0;
+    if (i < text.size() && text[i] == '-') return std::nullopt;
   }
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
   int value = 0;
   const auto res = std::from_chars(first, last, value, 10);
-  if (res.ec != std::errc() || res.ptr != last) return 0;
+  if (res.ec != std::errc() || res.ptr != last) return std::nullopt;
   return value;
+}
+
+int ParseInt(std::string_view text) {
+  return TryParseInt(text).value_or(0);
 }
 
 }  // namespace rg4

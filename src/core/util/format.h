@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ std::string PlusMinusText();   // OEM text
 double ParseReal(std::string_view text);
 // A complete decimal integer; anything else gives 0.
 int ParseInt(std::string_view text);
+// The same readings, with nothing for a text that is no finite number (blank, "12abc", "nan",
+// "inf", out of range): for files, where a damaged number must not pass for 0.
+std::optional<double> TryParseReal(std::string_view text);
+std::optional<int> TryParseInt(std::string_view text);
 
 std::string UpperAscii(std::string_view t);
 std::string LowerAscii(std::string_view t);

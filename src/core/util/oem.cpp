@@ -32,7 +32,7 @@ constexpr std::string_view kFixBar = "\xB3\xB4\xB5\xB6\xB9\xBA\xC3\xC5\xC6\xC7\x
 constexpr Replacement kPlainTable[] = {
     {0x81, "ue"},  {0x9A, "Ue"},  {0x8E, "Ae"}, {0x84, "ae"}, {0x94, "oe"}, {0x99, "Oe"},
     {0x82, "e"},   {0xA0, "a"},   {0xA3, "u"},  {0xA4, "n"},  {0xE1, "ss"}, {0xE6, "u"},
-    {0xF1, "+/-"}, {0xF8, "deg"}, {0xFD, "2"},  {0xC4, "-"},  {0xCD, "-"}};
+    {0xF1, "+/-"}, {0xF8, "deg"}, {0xFD, "2"},  {0xC4, "-"},  {0xCD, "-"},  {0x9E, "x"}};
 
 template <std::size_t N>
 const char* Lookup(const Replacement (&table)[N], char c) {

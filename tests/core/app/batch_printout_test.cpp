@@ -35,7 +35,8 @@ TEST_F(BatchPrintoutTest, WritesTheTabSeparatedPrintoutAsDisplayText) {
                      "endichtend\r\n"),
             std::string::npos);
   EXPECT_NE(out.find("Nutf\xC3\xBCllung\tgf\t%\t  58,31\t  79,46\r\n"), std::string::npos);
-  EXPECT_NE(out.find("Warnung: gf > 85 %!\tNut fast voll.\tNut breiter.\r\n"), std::string::npos);
+  // The fourth field (the value that broke the limit) is empty for a message added without one.
+  EXPECT_NE(out.find("Warnung: gf > 85 %!\tNut fast voll.\tNut breiter.\t\r\n"), std::string::npos);
 }
 
 TEST_F(BatchPrintoutTest, FatalCaseWritesNoPrintoutAndListsTheMessages) {
@@ -61,11 +62,11 @@ TEST_F(BatchPrintoutTest, FailedPrintoutLeavesThePreviousOneAndNamesIt) {
   struct Case {
     const char* label;
     bool readOnly;
-    const char* reason;
+    std::string expected;
   };
   const Case cases[] = {
-      {"full disk", false, "Diskette/Platte voll: "},
-      {"read-only", true, "Datei schreibgesch\xC3\xBCtzt: "},
+      {"full disk", false, Printout().string() + ": no space left on the device"},
+      {"read-only", true, "Datei schreibgesch\xC3\xBCtzt: " + Printout().string()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -82,7 +83,7 @@ TEST_F(BatchPrintoutTest, FailedPrintoutLeavesThePreviousOneAndNamesIt) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(Read(Printout()), "previous printout");
-    EXPECT_NE(err.find(c.reason + Printout().string()), std::string::npos) << err;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
   }
 }
 

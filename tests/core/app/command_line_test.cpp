@@ -56,6 +56,26 @@ TEST(ClassifyCommandLine, StatisticsKeepsWhatFollowsTheSwitch) {
   EXPECT_TRUE(IsBatchJob(ClassifyCommandLine({"a.rg4", "/STAT", "/NOGUI"})));
 }
 
+// The PDF job keeps the drawing number as typed, so a number that is no drawing can be named.
+TEST(ClassifyCommandLine, PdfKeepsTheDrawingNumberAsGiven) {
+  const struct {
+    const char* pdfSwitch;
+    int view;
+    const char* given;
+  } cases[] = {{"/PDF", 0, ""},
+               {"/pdf:3", 3, "3"},
+               {"/PDF:99999", -1, "99999"},
+               {"/PDF:x", -1, "x"},
+               {"/PDFx", -1, "x"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pdfSwitch);
+    const auto job = ClassifyCommandLine({"a.rg4", c.pdfSwitch});
+    EXPECT_EQ(job.kind, JobKind::Pdf);
+    EXPECT_EQ(job.pdfView, c.view);
+    EXPECT_EQ(job.pdfViewText, c.given);
+  }
+}
+
 // The original 21 lines stay as they read, in their order; the design and statistics jobs are
 // added in the configured language.
 TEST(HelpScreen, KeepsTheOriginalLinesAndAddsTheDesignAndStatisticsJobs) {

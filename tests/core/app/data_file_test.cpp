@@ -139,20 +139,57 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"class_negative", WithLine(52, "-1")}),
     [](const auto& info) { return info.param.name; });
 
-TEST(DataFileReading, BadNumbersReadAsZeroAndLongTextsAreCut) {
+TEST(DataFileReading, LongTextsAreCutAndLineFeedsSuffice) {
   DesignState s;
-  std::string content = WithLine(12, "1e400");
-  auto lines = SplitLines(content);
-  lines[12] = "nan";
+  auto lines = SplitLines(ComposeDataFile(DesignState{}));
   lines[8] = std::string(100000, 'x');  // DrawingName
-  content.clear();
+  lines[11] = " 16.5 ";                 // blanks around a number are no damage
+  std::string content;
   for (const auto& l : lines) content += l + "\n";  // LF only
   std::string error;
   ASSERT_TRUE(ParseDataFile(content, s, error)) << error;
-  EXPECT_EQ(s.d4.nom, 0);
-  EXPECT_EQ(s.d4.ut, 0);
   EXPECT_EQ(s.DrawingName.size(), DrawingNameMax);
+  EXPECT_DOUBLE_EQ(s.d4.nom, 16.5);
 }
+
+// A number that does not read must not load as 0: the file is refused with the line and field
+// of the first bad number, and the state keeps what it held.
+struct BadNumberCase {
+  const char* name;
+  int line;
+  std::string text;
+  std::string expected;  // the part of the message naming line, field and text (OEM)
+};
+
+class BadNumberTest : public testing::TestWithParam<BadNumberCase> {};
+
+TEST_P(BadNumberTest, RefusesTheFileNamingLineAndField) {
+  const auto& c = GetParam();
+  DesignState state;
+  state.DrawingName = "unchanged";
+  const std::string before = ComposeDataFile(state);
+  std::string error;
+  EXPECT_FALSE(ParseDataFile(WithLine(c.line, c.text), state, error));
+  EXPECT_EQ(error, "Ung\x81ltiges Dateiformat: " + c.expected);
+  EXPECT_EQ(ComposeDataFile(state), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, BadNumberTest,
+    testing::Values(
+        BadNumberCase{"trailing_letters", 12, "12abc",
+                      "Zeile 12 (d4 nom): \"12abc\" ist keine Zahl"},
+        BadNumberCase{"negative_with_letters", 25, "-0.19abc",
+                      "Zeile 25 (d1 ut): \"-0.19abc\" ist keine Zahl"},
+        BadNumberCase{"nan", 13, "nan", "Zeile 13 (d4 ut): \"nan\" ist keine Zahl"},
+        BadNumberCase{"inf", 29, "inf", "Zeile 29 (d2 ot): \"inf\" ist keine Zahl"},
+        BadNumberCase{"overflow", 40, "1e400", "Zeile 40 (d7 nom): \"1e400\" ist keine Zahl"},
+        BadNumberCase{"empty_real", 24, "", "Zeile 24 (d1 nom): leer statt einer Zahl"},
+        BadNumberCase{"empty_choice", 51, "", "Zeile 51 (O-Ring-Reihe): leer statt einer Zahl"},
+        BadNumberCase{"fraction_as_choice", 36, "1.5",
+                      "Zeile 36 (Konstruktion): \"1.5\" ist keine Zahl"},
+        BadNumberCase{"two_points", 48, "2.0.1", "Zeile 48 (h nom): \"2.0.1\" ist keine Zahl"}),
+    [](const auto& info) { return info.param.name; });
 
 // Saving and loading through real files in a scratch folder.
 class DataFileOnDiskTest : public testing::Test {
@@ -285,7 +322,23 @@ TEST_F(DataFileOnDiskTest, FailedSaveNamesTheFileAndItsReason) {
   }
   const auto errors = platform_.RequestsOfKind("error");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].text, "Diskette/Platte voll: " + (dir_ / "case.rg4").string());
+  EXPECT_EQ(errors[0].text, (dir_ / "case.rg4").string() + ": no space left on the device");
+}
+
+TEST_F(DataFileOnDiskTest, LoadOfBadNumberReportsFileLineAndField) {
+  std::string content = ComposeDataFile(DesignState{});
+  content.replace(content.find("11.8900000"), 10, "11.89abc");
+  std::ofstream(dir_ / "bad.rg4", std::ios::binary) << content;
+  Design().d1.nom = 42;
+  LoadDataFile((dir_ / "bad.rg4").string());
+  EXPECT_TRUE(Shell().Cancelled);
+  EXPECT_DOUBLE_EQ(Design().d1.nom, 42);
+  const auto errors = platform_.RequestsOfKind("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text,
+            "Ungültiges Dateiformat: Zeile 24 (d1 nom): \"11.89abc\" ist keine "
+            "Zahl: " +
+                (dir_ / "bad.rg4").string());
 }
 
 TEST_F(DataFileOnDiskTest, LoadInBatchShowsNothing) {

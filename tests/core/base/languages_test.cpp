@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/configuration.h"
-#include "core/output/printout_texts.h"
+#include "core/base/printout_texts.h"
 
 namespace rg4 {
 namespace {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 
+#include "core/base/languages.h"
+#include "core/base/printout_texts.h"
+#include "core/output/explanations.h"
 #include "core/output/html_text.h"
+#include "core/util/message_language.h"
+#include "core/util/oem.h"
 #include "golden.h"
 #include "printout_fixture.h"
 
@@ -37,7 +43,8 @@ void AddGoldenMessages(int count) {
                        "Warnung: rd > 5 %",
                        "Fehler : rd > 5 %",
                        "Error: function tan in Unit math"};
-  for (int i = 0; i < count; ++i) AddMessage(all[i]);
+  // The squeeze error carries the value that broke its limit, as the calculation adds it.
+  for (int i = 0; i < count; ++i) AddMessage(all[i], i == 1 ? "sq min 9.1 % < 9.2 %" : "");
 }
 
 struct GoldenCase {
@@ -115,6 +122,102 @@ std::string CheckHtml(const std::string& path) {
     ::pclose(p);
   }
   return out;
+}
+
+// The words of one language's fixed texts that the other language's printout must not hold:
+// the printout's names, the message labels, the section heading and the not-found text.
+std::vector<std::string> FixedWords(int language) {
+  const int saved = Config().Language;
+  Config().Language = language;
+  const PrintoutTexts& t = CurrentPrintoutTexts();
+  std::vector<std::string> words = {t.Sign,
+                                    t.Unit,
+                                    t.Design,
+                                    t.Application,
+                                    t.OuterSealing,
+                                    t.Static,
+                                    t.Pneumatic,
+                                    t.BoreDiameter,
+                                    t.ShaftDiameter,
+                                    t.GrooveDiameter,
+                                    t.GrooveWidth,
+                                    t.GrooveRadius,
+                                    t.InsideDiameter,
+                                    t.CrossSection,
+                                    t.CrossSectionReduction,
+                                    t.Volume,
+                                    t.Gap,
+                                    t.Eccentric,
+                                    t.SealingFaceDistance,
+                                    t.GrooveFill,
+                                    t.Elongation,
+                                    t.Admissible,
+                                    t.Squeeze,
+                                    t.Designation,
+                                    t.NonStandard,
+                                    t.ProgramTitle,
+                                    MessageSectionHeading(),
+                                    NoExplanationInLanguage(),
+                                    t.Sheet};
+  words.push_back(language == 2 ? "Error  :" : "Fehler :");
+  words.push_back(language == 2 ? "Warning:" : "Warnung:");
+  Config().Language = saved;
+  return words;
+}
+
+// Whole words only: "Volume" is part of the German "Volumen".
+bool HasWord(const std::string& text, const std::string& word) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at > 0 && letter(text[at - 1]);
+    const bool after = at + word.size() < text.size() && letter(text[at + word.size()]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+// A printout in one language holds no fixed text of the other (texts typed by the user aside):
+// names, title, message labels and texts, causes and remedies from that language's file.
+TEST_F(PrintoutTest, EachLanguagePrintsOnlyItsOwnTexts) {
+  WriteExplanations("Warnung: gf > 85 %!\r\nNut fast voll.\r\nNut breiter.\r\n");
+  fs::create_directories(root_ / "plt" / "en");
+  std::ofstream(root_ / "plt" / "en" / "rg4.err", std::ios::binary)
+      << "Warnung: gf > 85 %!\r\nGroove nearly full.\r\nWiden the groove.\r\n";
+  for (const int language : {1, 2}) {
+    for (const int device : {DeviceScreen, DeviceTabDataFile}) {
+      SCOPED_TRACE(std::to_string(language) + " on device " + std::to_string(device));
+      ResetTextOutput();
+      ResetExplanationCache();
+      ClearMessages();
+      Config().Language = language;
+      SetOuterCase();
+      Design().DrawingHeader = "";
+      Design().DrawingRemark1 = "";
+      AddMessage("Warnung: gf > 85 %!", "gf max 86.0 % > 85.0 %");
+      AddMessage("Fehler : el > 8 %", "el max 9.4 % > 9.2 %");  // no entry in either file
+      AddMessage("Toleranzgrad 3 nicht definiert f\x81r Lage a");
+      UseWorkFolderName();
+      PrintResult(device);
+      ASSERT_FALSE(Shell().Cancelled);
+      const std::string out = device == DeviceScreen ? Cp850ToUtf8(TextOut().content)
+                                                     : Read(root_ / "work" / "case.txt");
+      for (const std::string& word : FixedWords(language == 1 ? 2 : 1)) {
+        const std::string shown = Cp850ToUtf8(word);
+        if (HasWord(shown, "O-Ring") && shown.size() <= 7) continue;  // the same in both
+        EXPECT_FALSE(HasWord(out, shown)) << "[" << shown << "] in\n" << out;
+      }
+      EXPECT_EQ(out.find(language == 2 ? "Nut fast voll" : "Groove nearly full"),
+                std::string::npos);
+      EXPECT_NE(out.find(language == 2 ? "Groove nearly full" : "Nut fast voll"),
+                std::string::npos);
+      // The list keeps 36 characters of a message: "... f\x81r L".
+      EXPECT_NE(out.find(language == 2 ? "tolerance grade 3 not defined for position"
+                                       : "Toleranzgrad 3 nicht definiert f\xC3\xBCr L"),
+                std::string::npos);
+    }
+  }
+  Config().Language = 0;
+  ResetExplanationCache();
 }
 
 TEST_F(PrintoutTest, HtmlPrintoutIsWellFormedAndEscapesEveryText) {

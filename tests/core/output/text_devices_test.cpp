@@ -198,11 +198,12 @@ TEST_F(TextDeviceTest, AChosenFileKeepsItsOldContentUntilThePrintoutIsComplete) 
   const std::string folder = (root_ / "work").string() + "/";
   const Case cases[] = {
       {"file, cancelled", DeviceFile, "bericht.txt", Ending::Cancelled, ""},
-      {"file, disk full", DeviceFile, "bericht.txt", Ending::DiskFull, "Diskette/Platte voll"},
+      {"file, disk full", DeviceFile, "bericht.txt", Ending::DiskFull,
+       folder + "bericht.txt: no space left on the device"},
       {"file, read-only", DeviceFile, "bericht.txt", Ending::ReadOnly,
-       "Datei schreibgesch\xC3\xBCtzt"},
+       "Datei schreibgesch\xC3\xBCtzt: " + folder + "bericht.txt"},
       {"tab file, disk full", DeviceTabFile, "tabelle.txt", Ending::DiskFull,
-       "Diskette/Platte voll"},
+       folder + "tabelle.txt: no space left on the device"},
       {"html without browser, cancelled", DeviceHtml, "bericht.htm", Ending::Cancelled, ""},
   };
   Config().TextDeviceDialog = true;  // the tab device asks for its file
@@ -239,7 +240,7 @@ TEST_F(TextDeviceTest, AChosenFileKeepsItsOldContentUntilThePrintoutIsComplete) 
       EXPECT_TRUE(errors.empty());
     } else {
       ASSERT_EQ(errors.size(), 1u);
-      EXPECT_EQ(errors[0].text, c.message + ": " + path);
+      EXPECT_EQ(errors[0].text, c.message);
     }
     ::chmod(path.c_str(), 0644);
   }
@@ -293,13 +294,14 @@ TEST_F(TextDeviceTest, DosFileIsKeptWithDisplayCopy) {
 TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
   struct Case {
     std::string path;
-    const char* message;
+    std::string expected;
   };
   // A full disk accepts the new file, not all of its bytes.
   const std::string full = (root_ / "work" / "voll.txt").string();
+  const std::string noFolder = (root_ / "kein" / "ordner.txt").string();
   const Case cases[] = {
-      {full, "Diskette/Platte voll"},
-      {(root_ / "kein" / "ordner.txt").string(), "file write error"},
+      {full, full + ": no space left on the device"},
+      {noFolder, "file write error: " + noFolder},
   };
   for (const auto& c : cases) {
     Shell().Cancelled = false;
@@ -310,7 +312,7 @@ TEST_F(TextDeviceTest, FileErrorsAreReportedAndCancel) {
     Print(DeviceFile);
     EXPECT_TRUE(Shell().Cancelled) << c.path;
     // The message names the file it is about.
-    const std::string expected = std::string(c.message) + ": " + c.path;
+    const std::string& expected = c.expected;
     ASSERT_EQ(Errors().size(), 1u) << c.path;
     EXPECT_EQ(Errors()[0].text, expected);
     EXPECT_EQ(TextOut().lastError, expected);

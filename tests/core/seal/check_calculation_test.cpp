@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -569,6 +570,30 @@ TEST_P(LimitChecks, ListsExactlyTheViolatedLimits) {
   CheckCalculation();
   EXPECT_FALSE(CalcFatal());
   EXPECT_EQ(AllMessages(), GetParam().messages);
+}
+
+// Each limit message carries the value that broke the limit and the limit, and the value
+// really lies beyond it: "sq max 31.2 % > 30.0 %".
+TEST_P(LimitChecks, EachMessageNamesTheValueAndTheLimitItBroke) {
+  GetParam().setup(Design());
+  CheckCalculation();
+  for (std::size_t i = 1; i <= MessageCount(); ++i) {
+    const std::string detail = MessageDetail(i);
+    SCOPED_TRACE(MessageText(i) + " | " + detail);
+    char symbol[16] = {};
+    char extreme[8] = {};
+    char op = 0;
+    double value = 0;
+    double limit = 0;
+    ASSERT_EQ(std::sscanf(detail.c_str(), "%15s %7s %lf %% %c %lf %%", symbol, extreme, &value, &op,
+                          &limit),
+              5);
+    // The symbol of the message ("sq", "sqe", "el", "gf"; "rd" is told by the compression cp).
+    const std::string key = MessageText(i).substr(9, MessageText(i).find(' ', 9) - 9);
+    EXPECT_EQ(std::string(symbol), key == "rd" ? "cp" : key);
+    EXPECT_TRUE(op == '<' ? value <= limit : value >= limit);
+    EXPECT_EQ(std::string(extreme), op == '<' ? "min" : "max");
+  }
 }
 
 void Outer(DesignState& s, double d1, double d3) {

@@ -77,7 +77,7 @@ TEST(StatisticsFile, LayoutOfTitleRowsAndLastLine) {
 TEST(StatisticsFile, TextsFollowTheLanguageAsUtf8) {
   SetLanguage(LanguageEnglish);
   auto lines = Lines(StatisticsFileText(TwoRows(), "case"));
-  EXPECT_EQ(lines[0], "RG4 O-Ring-Berechnung V1.0\tTolerance statistics\tcase");
+  EXPECT_EQ(lines[0], "RG4 O-Ring Calculation V1.0\tTolerance statistics\tcase");
   EXPECT_EQ(lines[1].substr(0, 6), "s ecc\t");
   EXPECT_EQ(lines[3], "samples\t100000\tseed\t4711");
   // An OEM case name ("ü" is 0x81) arrives as UTF-8.

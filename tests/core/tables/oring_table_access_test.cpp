@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/base/configuration.h"
@@ -208,6 +210,78 @@ TEST_F(ORingTableAccessTest, PickORingAtOpensOnThatSizeAndListsEverySize) {
     EXPECT_DOUBLE_EQ(Design().d1.nom, d1) << sizes[i][0] << " x " << sizes[i][1];
     EXPECT_DOUBLE_EQ(Design().d2.nom, d2) << sizes[i][0] << " x " << sizes[i][1];
   }
+}
+
+// A design reads the whole size table first: what cannot be read says why, with the file; a
+// table that reads but holds no usable size is told apart by its rows.
+TEST_F(ORingTableAccessTest, ReadSizeTableTellsUnreadableFromEmpty) {
+  namespace fs = std::filesystem;
+  const std::string good = dbf_.File("oring.dbf");
+  std::string bytes;
+  ASSERT_EQ(ReadTableFile(good, bytes), "");
+  const std::string scratch = temp_.path() + "cases/";
+  fs::create_directories(scratch);
+  const auto writeTable = [&](const std::string& content) {
+    fs::create_directories(scratch + "t");
+    EXPECT_EQ(ReplaceTableFile(scratch + "t/oring.dbf", content, false), "");
+    return scratch + "t/";
+  };
+  ASSERT_EQ(::mkfifo((scratch + "fifo").c_str(), 0600), 0);
+  std::string damaged = bytes;
+  damaged[0] = 0x07;  // no dBASE III version byte
+  struct Case {
+    const char* name;
+    std::string folder;
+    std::string problem;  // part of the reason; "" when the table reads
+  };
+  const std::vector<Case> cases = {
+      {"intact", dbf_.path(), ""},
+      {"damaged header", "", "keine dBASE-III-Tabelle"},
+      {"truncated", "", "Satzanzahl"},
+      {"empty file", "", "cannot be read"},
+      {"FIFO as folder", scratch + "fifo/", "nicht gefunden oder kein Zugriffsrecht"},
+      {"/dev/null as folder", "/dev/null/", "nicht gefunden oder kein Zugriffsrecht"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string folder = c.folder;
+    if (std::string(c.name) == "damaged header") folder = writeTable(damaged);
+    if (std::string(c.name) == "truncated") folder = writeTable(bytes.substr(0, bytes.size() / 2));
+    if (std::string(c.name) == "empty file") folder = writeTable("");
+    Config().DbfDir = folder;
+    const SizeTableRead read = ReadSizeTable();
+    if (c.problem.empty()) {
+      EXPECT_EQ(read.problem, "");
+      EXPECT_GT(read.rows.size(), 700u);
+      continue;
+    }
+    EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+    EXPECT_NE(read.problem.find(folder + "oring.dbf"), std::string::npos) << read.problem;
+    EXPECT_TRUE(read.rows.empty());
+  }
+  EXPECT_TRUE(p_.Requests().empty()) << "reading the table reports nothing itself";
+}
+
+TEST_F(ORingTableAccessTest, SizeTableWithoutUsableRowsReadsButOffersNoSize) {
+  DbfTable table;
+  ASSERT_TRUE(table.Open(dbf_.File("oring.dbf")));
+  // The first record holds a size that is no number; all others are deleted.
+  ASSERT_TRUE(table.Go(1));
+  table.SetFC(1, "nan");
+  ASSERT_TRUE(table.Replace());
+  for (long r = 2; r <= table.RecCount(); ++r) {
+    ASSERT_TRUE(table.Go(r));
+    ASSERT_TRUE(table.DeleteRec());
+  }
+  table.Close();
+  const SizeTableRead read = ReadSizeTable();
+  EXPECT_EQ(read.problem, "");
+  ASSERT_EQ(read.rows.size(), 1u);
+  EXPECT_FALSE(UsableSizeRow(read.rows[0]));
+  EXPECT_TRUE(UsableSizeRow({"4.47", "1.78"}));
+  EXPECT_FALSE(UsableSizeRow({"4.47", "inf"}));
+  EXPECT_FALSE(UsableSizeRow({"0", "1.78"}));
+  EXPECT_FALSE(UsableSizeRow({"4.47"}));
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ struct PrintoutTexts {
   const char* Admissible;
   const char* Compression;
   const char* Squeeze;
+  const char* Designation;
+  const char* NonStandard;
+  const char* ProgramTitle;  // the title of the printout's file heading
+  const char* Sheet;         // three characters before the page number of a framed heading
 };
 
 const PrintoutTexts& CurrentPrintoutTexts();

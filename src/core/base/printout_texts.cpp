@@ -1,4 +1,4 @@
-#include "core/output/printout_texts.h"
+#include "core/base/printout_texts.h"
 
 #include "core/base/configuration.h"
 #include "core/base/languages.h"
@@ -46,6 +46,10 @@ constexpr PrintoutTexts kGerman = {
     "zul",
     "Stauchung",
     "Verpressung",
+    "Bezeichnung",
+    "nicht genormt",
+    "RG4 O-Ring-Berechnung",
+    "Bl.",
 };
 
 constexpr PrintoutTexts kEnglish = {
@@ -83,6 +87,10 @@ constexpr PrintoutTexts kEnglish = {
     "adm",
     "Compression",
     "Squeeze",
+    "Designation",
+    "non-standard",
+    "RG4 O-Ring Calculation",
+    "Sh.",
 };
 
 }  // namespace

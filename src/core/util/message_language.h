@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The calculation messages as the user reads them. The message list keeps each message's German
+// text, which selects its explanation entry; what the printout, the screen and the error output
+// show follows the language of the printout: under English the English translation, and the
+// numbers with the decimal separator of the output they appear in.
+namespace rg4 {
+
+// Whether the texts of the printout and the messages are English (TextLanguage of the setting).
+bool EnglishTexts();
+
+// The English form of a German message text (OEM text in, OEM text out): the severity label and
+// the German words of the condition translated, symbols and numbers kept.
+std::string EnglishMessageText(std::string_view germanMessage);
+
+// A message text in the printout's language (OEM text).
+std::string MessageInLanguage(std::string_view message);
+
+// Every decimal separator between two digits of text as separator: "31.2" -> "31,2".
+std::string WithDecimalSeparator(std::string_view text, char separator);
+
+// Message i (1-based) for the error output or a message box: in the printout's language, with
+// its detail in brackets when it has one; display text.
+std::string MessageLineForDisplay(std::size_t i);
+
+// "REMARKS, WARNINGS, ERROR MESSAGES" (or the German heading), OEM text.
+const char* MessageSectionHeading();
+
+}  // namespace rg4
