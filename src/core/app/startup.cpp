@@ -19,6 +19,7 @@
 #include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/stats/statistics_file.h"
+#include "core/tables/operating_tables.h"
 #include "core/tables/oring_table_access.h"
 #include "core/util/current_file.h"
 #include "core/util/file_dialogs.h"
@@ -59,6 +60,7 @@ void InitializeProgram(const std::vector<std::string>& args) {
   ReadRecentFiles();
   shell.Cancelled = false;
   InstallORingTables();
+  InstallOperatingTables();
 }
 
 StartupOutcome RunStartupSequence() {

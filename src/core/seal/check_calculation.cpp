@@ -6,6 +6,7 @@
 #include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 #include "core/seal/numeric.h"
+#include "core/seal/operating_conditions.h"
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -136,6 +137,7 @@ void FillAdmissibleValues() {
 void CheckCalculation() {
   DesignState& s = Design();
   ClearMessages();
+  ResetOperatingOutcome();
   if (MissingMainDiameter(s)) return;
 
   SetLimits(s.d4);
@@ -162,6 +164,7 @@ void CheckCalculation() {
   if (!GrooveFill(s)) return;
   check::SqueezeValues(s);
   LimitChecks(s);
+  EvaluateOperatingConditions();
 }
 
 }  // namespace rg4

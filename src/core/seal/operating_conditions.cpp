@@ -1,0 +1,372 @@
+#include "core/seal/operating_conditions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/output/messages.h"
+#include "core/seal/check_steps.h"
+#include "core/seal/design_state.h"
+#include "core/util/format.h"
+
+namespace rg4 {
+
+bool OperatingInputs::Any() const {
+  return TempMin || TempMax || TempAssembly || !Housing.empty() || !Shaft.empty() || HousingAlpha ||
+         ShaftAlpha || !Compound.empty() || CompoundAlpha || Hardness || Swell || Pressure ||
+         PressureSides || !UnknownKeys.empty();
+}
+
+namespace {
+
+// Hardness columns of the extrusion limit table.
+constexpr double kHardnessColumns[3] = {70, 80, 90};
+// Swell a static and a dynamic seal tolerate (volume %).
+constexpr double kSwellStatic = 30;
+constexpr double kSwellDynamic = 15;
+// Below this distance from the compound's low limit the ring hardens noticeably (K).
+constexpr double kLowTemperatureMargin = 10;
+
+enum class Part { Housing, Shaft };
+
+// Which metal part carries a dimension: the bore d4 (and a face groove) the housing, d5 the
+// shaft; the groove (d3, b1, r1) the part that carries it.
+struct PartMap {
+  Part d3, d4, d5, groove;
+};
+
+PartMap PartsOf(int sealingType) {
+  if (check::IsOuter(sealingType)) return {Part::Shaft, Part::Housing, Part::Shaft, Part::Shaft};
+  if (check::IsInner(sealingType))
+    return {Part::Housing, Part::Housing, Part::Shaft, Part::Housing};
+  return {Part::Housing, Part::Housing, Part::Housing, Part::Housing};
+}
+
+template <typename Dim>
+void Scale(Dim& x, const Dim& assembled, double f) {
+  x.nom = assembled.nom * f;
+  x.ut = assembled.ut * f;
+  x.ot = assembled.ot * f;
+  x.min = assembled.min * f;
+  x.max = assembled.max * f;
+}
+
+OperatingRange Range(const minmaxtype& r) {
+  return {r.min, r.max};
+}
+
+template <typename Dim>
+OperatingRange Limits(const Dim& d) {
+  return {d.min, d.max};
+}
+
+OperatingResults ResultsOf(const DesignState& s) {
+  OperatingResults r;
+  r.d1 = Limits(s.d1);
+  r.d2 = Limits(s.d2);
+  r.Gap = Range(s.Gap);
+  r.GapEcc = Range(s.GapEcc);
+  r.GrooveDepthInclGap = Range(s.GrooveDepthInclGap);
+  r.GrooveDepthInclGapEcc = Range(s.GrooveDepthInclGapEcc);
+  r.D2Qv = Range(s.D2Qv);
+  r.QvLoss = Range(s.QvLoss);
+  r.QvPct = Range(s.QvPct);
+  r.Squeeze = Range(s.Squeeze);
+  r.SqueezePct = Range(s.SqueezePct);
+  r.SqueezeEcc = Range(s.SqueezeEcc);
+  r.SqueezeEccPct = Range(s.SqueezeEccPct);
+  r.SqueezeExclQv = Range(s.SqueezeExclQv);
+  r.SqueezeExclQvPct = Range(s.SqueezeExclQvPct);
+  r.GrooveFillPct = Range(s.GrooveFillPct);
+  r.ElongationPct = Range(s.ElongationPct);
+  r.CompressionPct = Range(s.CompressionPct);
+  return r;
+}
+
+OperatingRange Worse(const OperatingRange& a, const OperatingRange& b) {
+  return {std::min(a.min, b.min), std::max(a.max, b.max)};
+}
+
+OperatingResults WorstOf(const OperatingResults& a, const OperatingResults& b) {
+  OperatingResults w;
+  w.d1 = Worse(a.d1, b.d1);
+  w.d2 = Worse(a.d2, b.d2);
+  w.Gap = Worse(a.Gap, b.Gap);
+  w.GapEcc = Worse(a.GapEcc, b.GapEcc);
+  w.GrooveDepthInclGap = Worse(a.GrooveDepthInclGap, b.GrooveDepthInclGap);
+  w.GrooveDepthInclGapEcc = Worse(a.GrooveDepthInclGapEcc, b.GrooveDepthInclGapEcc);
+  w.D2Qv = Worse(a.D2Qv, b.D2Qv);
+  w.QvLoss = Worse(a.QvLoss, b.QvLoss);
+  w.QvPct = Worse(a.QvPct, b.QvPct);
+  w.Squeeze = Worse(a.Squeeze, b.Squeeze);
+  w.SqueezePct = Worse(a.SqueezePct, b.SqueezePct);
+  w.SqueezeEcc = Worse(a.SqueezeEcc, b.SqueezeEcc);
+  w.SqueezeEccPct = Worse(a.SqueezeEccPct, b.SqueezeEccPct);
+  w.SqueezeExclQv = Worse(a.SqueezeExclQv, b.SqueezeExclQv);
+  w.SqueezeExclQvPct = Worse(a.SqueezeExclQvPct, b.SqueezeExclQvPct);
+  w.GrooveFillPct = Worse(a.GrooveFillPct, b.GrooveFillPct);
+  w.ElongationPct = Worse(a.ElongationPct, b.ElongationPct);
+  w.CompressionPct = Worse(a.CompressionPct, b.CompressionPct);
+  return w;
+}
+
+std::string Number(double x, int decimals) {
+  return FormatNumberDecimals(x, decimals);
+}
+
+OperatingOutcome g_outcome;
+
+struct ResolveCache {
+  OperatingResolver resolver;
+  bool valid = false;
+  OperatingInputs inputs;
+  int sealingType = -1;
+  bool ok = false;
+  OperatingData data;
+  std::string error;
+};
+
+ResolveCache& Cache() {
+  static ResolveCache cache;
+  return cache;
+}
+
+}  // namespace
+
+double ExpansionFactor(double alpha, double t, double tAssembly) {
+  return 1 + alpha * (t - tAssembly);
+}
+
+double SwellFactor(double swellPct) {
+  return std::cbrt(1 + swellPct / 100);
+}
+
+std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, double pressure,
+                                    double hardness) {
+  // Rows rise in pressure; a pressure between two rows takes the higher row, whose gap is
+  // the smaller one.
+  const ExtrusionLimitRow* row = nullptr;
+  for (const auto& r : rows) {
+    if (r.pressure >= pressure) {
+      row = &r;
+      break;
+    }
+  }
+  if (row == nullptr) return std::nullopt;
+  std::vector<std::pair<double, double>> points;  // (hardness, gap) of the columns with a value
+  for (int c = 0; c < 3; ++c)
+    if (row->gap[c]) points.push_back({kHardnessColumns[c], *row->gap[c]});
+  if (points.empty()) return std::nullopt;
+  if (hardness <= points.front().first) return points.front().second;
+  if (hardness >= points.back().first) return points.back().second;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const auto& [h0, g0] = points[i - 1];
+    const auto& [h1, g1] = points[i];
+    if (hardness <= h1) return g0 + (g1 - g0) * (hardness - h0) / (h1 - h0);
+  }
+  return points.back().second;
+}
+
+std::optional<double> BackupGrooveWidth(const std::vector<BackupGrooveRow>& rows, double d2,
+                                        int rings) {
+  const BackupGrooveRow* best = nullptr;
+  for (const auto& r : rows)
+    if (best == nullptr || std::fabs(r.d2 - d2) < std::fabs(best->d2 - d2)) best = &r;
+  if (best == nullptr || std::fabs(best->d2 - d2) > 0.05 * best->d2) return std::nullopt;
+  return rings >= 2 ? best->widthTwo : best->widthOne;
+}
+
+OperatingFactors FactorsAtTemperature(int sealingType, const OperatingData& data, double t) {
+  const PartMap parts = PartsOf(sealingType);
+  const double housing = ExpansionFactor(data.housingAlpha, t, data.tempAssembly);
+  const double shaft = ExpansionFactor(data.shaftAlpha, t, data.tempAssembly);
+  auto factor = [&](Part p) { return p == Part::Housing ? housing : shaft; };
+  OperatingFactors f;
+  f.d3 = factor(parts.d3);
+  f.d4 = factor(parts.d4);
+  f.d5 = factor(parts.d5);
+  f.b1 = f.r1 = f.b4 = factor(parts.groove);
+  // The face groove belongs to the flange, the housing.
+  f.d7 = f.d8 = f.h = housing;
+  f.d1 = f.d2 =
+      ExpansionFactor(data.compoundAlpha, t, data.tempAssembly) * SwellFactor(data.swellPct);
+  return f;
+}
+
+DesignState StateAtTemperature(const DesignState& a, const OperatingData& data, double t) {
+  DesignState s = a;
+  const OperatingFactors f = FactorsAtTemperature(a.SealingType, data, t);
+  Scale(s.d3, a.d3, f.d3);
+  Scale(s.d4, a.d4, f.d4);
+  Scale(s.d5, a.d5, f.d5);
+  Scale(s.b1, a.b1, f.b1);
+  Scale(s.r1, a.r1, f.r1);
+  Scale(s.b4, a.b4, f.b4);
+  Scale(s.d7, a.d7, f.d7);
+  Scale(s.d8, a.d8, f.d8);
+  Scale(s.h, a.h, f.h);
+  Scale(s.d1, a.d1, f.d1);
+  Scale(s.d2, a.d2, f.d2);
+  return s;
+}
+
+bool RunCheckFormulas(DesignState& s) {
+  check::Volume(s);
+  check::SealingSpace(s);
+  check::GapAndStretch(s);
+  check::ReducedCrossSection(s);
+  if (!check::ReducedCrossSectionPositive(s)) return false;
+  const check::GrooveAreas area = check::GrooveArea(s);
+  if (area.max == 0 || area.min == 0) return false;
+  check::GrooveFill(s, area);
+  check::SqueezeValues(s);
+  return true;
+}
+
+OperatingOutcome EvaluateOperating(const DesignState& assembled, const OperatingData& data) {
+  OperatingOutcome out;
+  if (!data.active) return out;
+  DesignState low = StateAtTemperature(assembled, data, data.tempMin);
+  DesignState high = StateAtTemperature(assembled, data, data.tempMax);
+  if (!RunCheckFormulas(low) || !RunCheckFormulas(high)) return out;
+  out.evaluated = true;
+  out.atMin = ResultsOf(low);
+  out.atMax = ResultsOf(high);
+  out.worst = WorstOf(out.atMin, out.atMax);
+
+  if (data.pressureBar > 0 && !check::IsAxial(assembled.SealingType)) {
+    out.extrusionChecked = true;
+    out.largestGap = out.worst.GapEcc.max;
+    out.hardnessUsed = std::clamp(data.hardness.value_or(kHardnessColumns[0]), kHardnessColumns[0],
+                                  kHardnessColumns[2]);
+    out.admissibleGap = AdmissibleGap(data.extrusionLimits, data.pressureBar, out.hardnessUsed);
+    out.extrusion = !out.admissibleGap || out.largestGap > *out.admissibleGap;
+    if (out.extrusion) {
+      out.backupRings = data.pressureSides >= 2 ? 2 : 1;
+      out.backupGrooveWidth =
+          BackupGrooveWidth(data.backupGrooves, assembled.d2.nom, out.backupRings);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> OperatingMessages(const DesignState& s, const OperatingData& data,
+                                           const OperatingOutcome& out) {
+  std::vector<std::string> m;
+  if (!data.active) return m;
+  if ((data.serviceMin && data.tempMin < *data.serviceMin) ||
+      (data.serviceMax && data.tempMax > *data.serviceMax)) {
+    m.push_back(
+        "Fehler : T au\xE1"
+        "erhalb Werkstoff !");
+  } else if (data.serviceMin && data.tempMin < *data.serviceMin + kLowTemperatureMargin) {
+    m.push_back("Warnung: T < Tmin Werkstoff + 10 K");
+  }
+  const double swellLimit =
+      s.MotionType == Static || check::IsAxial(s.SealingType) ? kSwellStatic : kSwellDynamic;
+  if (data.swellPct > swellLimit)
+    m.push_back("Fehler : Quellung > " + Number(swellLimit, 0) + " % !");
+  if (!out.evaluated) {
+    m.push_back("Fehler : op nicht berechenbar !");
+    return m;
+  }
+  const OperatingResults& w = out.worst;
+  const minmaxtype& adm = s.SqueezeAdmPct;
+  if (w.SqueezePct.min < 0.9 * adm.min) {
+    m.push_back("Fehler : sqT < " + Number(adm.min, 1) + " % !");
+  } else if (w.SqueezePct.min < adm.min) {
+    m.push_back("Warnung: sqT < " + Number(adm.min, 1) + " % !");
+  }
+  if (w.SqueezePct.max > 1.15 * adm.max) {
+    m.push_back("Fehler : sqT > " + Number(adm.max, 1) + " % !");
+  } else if (w.SqueezePct.max > adm.max) {
+    m.push_back("Warnung: sqT > " + Number(adm.max, 1) + " % !");
+  }
+  if (w.GrooveFillPct.max > 100) {
+    m.push_back("Fehler : gfT > 100 % !");
+  } else if (w.GrooveFillPct.max > 85) {
+    m.push_back("Warnung: gfT > 85 % !");
+  }
+  if (out.extrusionChecked) {
+    if (!data.hardness) {
+      m.push_back("Warnung: H\x84rte fehlt, 70 ShA");
+    } else if (*data.hardness != out.hardnessUsed) {
+      m.push_back("Warnung: H\x84rte " + Number(*data.hardness, 0) + " -> " +
+                  Number(out.hardnessUsed, 0) + " ShA");
+    }
+    if (!out.admissibleGap) {
+      m.push_back("Fehler : p > Tabelle s zul !");
+    } else if (out.extrusion) {
+      m.push_back("Fehler : s exz " + Number(out.largestGap, 2) + ">" +
+                  Number(*out.admissibleGap, 2) + " " + Number(data.pressureBar, 0) + "bar H" +
+                  Number(out.hardnessUsed, 0));
+    }
+    if (out.extrusion) {
+      std::string advice = "Warnung: St\x81tzring " + std::to_string(out.backupRings) + "x";
+      if (out.backupGrooveWidth) advice += ", b1 " + Number(*out.backupGrooveWidth, 2) + " mm";
+      m.push_back(advice);
+    }
+  }
+  return m;
+}
+
+void InstallOperatingResolver(OperatingResolver resolver) {
+  Cache() = ResolveCache{};
+  Cache().resolver = std::move(resolver);
+}
+
+const OperatingData* ResolveOperatingData(const OperatingInputs& inputs, int sealingType,
+                                          std::string& error) {
+  ResolveCache& c = Cache();
+  if (!c.valid || c.sealingType != sealingType || !(c.inputs == inputs)) {
+    c.inputs = inputs;
+    c.sealingType = sealingType;
+    c.data = OperatingData{};
+    c.error.clear();
+    c.ok = false;
+    if (c.resolver) {
+      c.ok = c.resolver(inputs, sealingType, c.data, c.error);
+    } else {
+      c.error = "keine Werkstofftabellen";
+    }
+    c.valid = true;
+  }
+  error = c.error;
+  return c.ok ? &c.data : nullptr;
+}
+
+OperatingInputs& CaseOperating() {
+  static OperatingInputs inputs;
+  return inputs;
+}
+
+const OperatingData* CurrentOperatingData() {
+  const DesignState& s = Design();
+  if (!CaseOperating().Any()) return nullptr;
+  std::string error;
+  const OperatingData* data = ResolveOperatingData(CaseOperating(), s.SealingType, error);
+  return data != nullptr && data->active ? data : nullptr;
+}
+
+void ResetOperatingOutcome() {
+  g_outcome = OperatingOutcome{};
+}
+
+const OperatingOutcome& CurrentOperatingOutcome() {
+  return g_outcome;
+}
+
+void EvaluateOperatingConditions() {
+  const DesignState& s = Design();
+  if (!CaseOperating().Any()) return;
+  std::string error;
+  const OperatingData* data = ResolveOperatingData(CaseOperating(), s.SealingType, error);
+  if (data == nullptr) {
+    AddMessage("Fehler : Betriebsdaten unbekannt !");
+    return;
+  }
+  g_outcome = EvaluateOperating(s, *data);
+  for (const auto& text : OperatingMessages(s, *data, g_outcome)) AddMessage(text);
+}
+
+}  // namespace rg4
