@@ -7,6 +7,7 @@
 #include "core/output/explanations.h"
 #include "core/output/message_section.h"
 #include "core/output/messages.h"
+#include "core/output/operating_printout.h"
 #include "core/output/printout_texts.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
@@ -120,6 +121,7 @@ void WriteResultRows() {
     WritePercentRange(Join(t.Squeeze, t.Eccentric) + ".incl. QV", "sq " + ecc, d.SqueezeEccPct);
   }
   WritePercentRange(Join(t.Squeeze, t.Admissible), "sq " + adm, d.SqueezeAdmPct);
+  WriteOperatingRows();
 }
 
 void PrintResult(int device) {
