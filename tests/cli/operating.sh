@@ -64,6 +64,13 @@ case $code in
   *) fail "/D exit $code: $(cat err.txt)" ;;
 esac
 
+# A condition no groove can meet (swell beyond 30 % in a static seal): exit 3 names it.
+cp "$fixtures/outer_default.rg4" data/swollen.rg4
+printf '%s\r\n' "[Operating]" "Compound=NBR" "Swell=40" >>data/swollen.rg4
+timeout 120 "$wrg4" data/swollen.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 3 ] || fail "/D of an impossible condition: exit $code: $(cat err.txt)"
+grep -q "Quellung > 30 %" err.txt || fail "/D exit 3 does not name the swell: $(cat err.txt)"
+
 # PDF with the section (the PDF is drawn by the desktop program, when it is built).
 if [ -x "$(dirname "$wrg4")/rg4gui" ]; then
 timeout 60 "$wrg4" data/case.rg4 /PDF </dev/null >out.txt 2>err.txt; code=$?

@@ -6,6 +6,7 @@
 #include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 #include "core/tables/dbf_table.h"
+#include "core/tables/user_tables.h"
 #include "core/util/format.h"
 #include "core/util/paths.h"
 
@@ -21,16 +22,34 @@ std::optional<double> OptionalNumber(const DbfTable& t, std::string_view field) 
   return ParseReal(text);
 }
 
-// Reads every record that is not deleted; false when the table cannot be opened.
-template <typename Fn>
-bool ForEachRecord(const std::string& path, Fn fn) {
-  DbfTable t;
-  if (!t.Open(path)) return false;
-  for (long r = 1; r <= t.RecCount(); ++r) {
-    t.Go(r);
-    if (!t.IsDeleted()) fn(t);
+bool HasField(const DbfTable& t, std::string_view name) {
+  for (int n = 1; n <= t.FieldCount(); ++n)
+    if (t.FieldName(n) == name) return true;
+  return false;
+}
+
+// Reads every record that is not deleted from the first of the folders that has the table;
+// false when none has it. opened(table) sees the table before its records.
+template <typename Opened, typename Fn>
+bool ForEachRecordIn(const std::vector<std::string>& folders, const char* name, Opened opened,
+                     Fn fn) {
+  for (const std::string& folder : folders) {
+    DbfTable t;
+    if (folder.empty() || !t.Open(folder + name + ".dbf")) continue;
+    opened(t);
+    for (long r = 1; r <= t.RecCount(); ++r) {
+      t.Go(r);
+      if (!t.IsDeleted()) fn(t);
+    }
+    return true;
   }
-  return true;
+  return false;
+}
+
+template <typename Fn>
+bool ForEachRecord(const std::vector<std::string>& folders, const char* name, Fn fn) {
+  return ForEachRecordIn(
+      folders, name, [](const DbfTable&) {}, fn);
 }
 
 std::string Upper(std::string s) {
@@ -78,16 +97,18 @@ bool MetalAlpha(const char* key, const std::string& code, const std::optional<do
 
 }  // namespace
 
-OperatingTables ReadOperatingTables(const std::string& folder) {
+OperatingTables ReadOperatingTables(const std::string& folder, const std::string& shipped) {
   OperatingTables t;
-  auto path = [&](const char* name) { return folder + name + ".dbf"; };
-  ForEachRecord(path(MetalTableName), [&](const DbfTable& r) {
+  const std::vector<std::string> folders = {folder, shipped == folder ? std::string() : shipped};
+  ForEachRecord(folders, MetalTableName, [&](const DbfTable& r) {
     const auto alpha = OptionalNumber(r, "ALPHA");
     if (alpha)
       t.metals.push_back(
           {TrimBlanks(r.GetField("CODE")), TrimBlanks(r.GetField("NAME")), *alpha * kMicro});
   });
-  ForEachRecord(path(CompoundTableName), [&](const DbfTable& r) {
+  bool withAlpha = true;
+  const auto opened = [&](const DbfTable& table) { withAlpha = HasField(table, "ALPHA"); };
+  ForEachRecordIn(folders, CompoundTableName, opened, [&](const DbfTable& r) {
     CompoundRow c;
     c.code = TrimBlanks(r.GetField("CODE"));
     c.name = TrimBlanks(r.GetField("NAME"));
@@ -97,7 +118,14 @@ OperatingTables ReadOperatingTables(const std::string& folder) {
     c.tempMax = OptionalNumber(r, "TMAX");
     t.compounds.push_back(c);
   });
-  ForEachRecord(path(ExtrusionTableName), [&](const DbfTable& r) {
+  // A material table of an older version has no expansion: the shipped one's, by code.
+  if (!withAlpha && !shipped.empty() && shipped != folder) {
+    const OperatingTables fromShipped = ReadOperatingTables(shipped);
+    for (CompoundRow& c : t.compounds)
+      for (const CompoundRow& s : fromShipped.compounds)
+        if (s.code == c.code) c.alpha = s.alpha;
+  }
+  ForEachRecord(folders, ExtrusionTableName, [&](const DbfTable& r) {
     ExtrusionLimitRow row;
     row.pressure = OptionalNumber(r, "PRESSURE").value_or(0);
     row.gap[0] = OptionalNumber(r, "GAP70");
@@ -105,7 +133,7 @@ OperatingTables ReadOperatingTables(const std::string& folder) {
     row.gap[2] = OptionalNumber(r, "GAP90");
     t.extrusionLimits.push_back(row);
   });
-  ForEachRecord(path(BackupTableName), [&](const DbfTable& r) {
+  ForEachRecord(folders, BackupTableName, [&](const DbfTable& r) {
     t.backupGrooves.push_back({OptionalNumber(r, "D2").value_or(0),
                                OptionalNumber(r, "B1BU").value_or(0),
                                OptionalNumber(r, "B2BU").value_or(0)});
@@ -185,11 +213,12 @@ bool ResolveOperatingInputs(const OperatingInputs& in, int sealingType,
 }
 
 void InstallOperatingTables() {
-  InstallOperatingResolver([](const OperatingInputs& inputs, int sealingType, OperatingData& data,
-                              std::string& error) {
-    const std::string folder = NormalizeFolder(Config().DbfDir);
-    return ResolveOperatingInputs(inputs, sealingType, ReadOperatingTables(folder), data, error);
-  });
+  InstallOperatingResolver(
+      [](const OperatingInputs& inputs, int sealingType, OperatingData& data, std::string& error) {
+        const std::string folder = NormalizeFolder(Config().DbfDir);
+        return ResolveOperatingInputs(
+            inputs, sealingType, ReadOperatingTables(folder, ShippedTableFolder()), data, error);
+      });
 }
 
 }  // namespace rg4

@@ -40,9 +40,11 @@ inline constexpr const char* CompoundTableName = "oringmat";
 inline constexpr const char* ExtrusionTableName = "oringext";
 inline constexpr const char* BackupTableName = "oringbu";
 
-// Reads the four tables from folder (ending in a separator); a table that is missing leaves its
-// rows empty. Coefficients are stored in the tables in 10^-6 per K.
-OperatingTables ReadOperatingTables(const std::string& folder);
+// Reads the four tables from folder (ending in a separator). A table missing there is read from
+// shipped (the shipped table folder; empty: none), and so is the compounds' expansion when the
+// folder's material table predates its ALPHA field (a user's table folder of an older version).
+// Coefficients are stored in the tables in 10^-6 per K.
+OperatingTables ReadOperatingTables(const std::string& folder, const std::string& shipped = "");
 
 // Resolves inputs against tables: defaults, codes looked up, typed coefficients taking
 // precedence. False with a reason (OEM text naming key and code) on an unknown code, a missing

@@ -158,6 +158,25 @@ TEST_F(OperatingTablesTest, UnknownCodesAndMissingValuesNameTheirKey) {
   EXPECT_EQ(Error(in), "PressureSides nicht 1 oder 2");
 }
 
+// A user's table folder from an older version: its material table has no expansion field and
+// the new tables are missing; both come from the shipped folder, the user's service limits stay.
+TEST_F(OperatingTablesTest, OlderUserTablesTakeTheShippedExpansion) {
+  ScratchDir user;
+  ASSERT_EQ(BuildTableFromCsv("CODE:C:6,NAME:C:64,TMIN:N:4:0,TMAX:N:4:0,SHORE:N:3:0\r\n"
+                              "NBR,Own nitrile,-25,110,75\r\n",
+                              user.File("oringmat.dbf")),
+            "");
+  const OperatingTables t = ReadOperatingTables(user.path(), dir_->path());
+  ASSERT_EQ(t.compounds.size(), 1u);
+  EXPECT_EQ(t.compounds[0].name, "Own nitrile");
+  EXPECT_EQ(t.compounds[0].tempMin, -25);
+  EXPECT_DOUBLE_EQ(*t.compounds[0].alpha, 235e-6);
+  EXPECT_EQ(t.metals.size(), 7u);
+  EXPECT_EQ(t.extrusionLimits.size(), 5u);
+  // Without a shipped folder the user's tables are all there is.
+  EXPECT_FALSE(ReadOperatingTables(user.path()).compounds[0].alpha);
+}
+
 // A 50 mm aluminium bore on a steel piston from 20 to 120 °C: the diametral gap grows by
 // 50 · (α_Al − α_steel) · 100 with the shipped coefficients, to the printed digit.
 TEST_F(OperatingTablesTest, AluminiumBoreOnSteelPistonWithTheShippedCoefficients) {
