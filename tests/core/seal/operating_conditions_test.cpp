@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/data_file.h"
 #include "core/output/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
@@ -178,6 +179,37 @@ TEST(OperatingConditions, NoTemperatureInsideTheRangeLeavesTheEnds) {
       EXPECT_LE(s.GapEcc.max, out.worst.GapEcc.max + eps) << t;
       EXPECT_LE(s.ElongationPct.max, out.worst.ElongationPct.max + eps) << t;
       EXPECT_GE(s.ElongationPct.min, out.worst.ElongationPct.min - eps) << t;
+    }
+  }
+}
+
+// The same for the shipped example cases.
+TEST(OperatingConditions, ShippedExamplesStayWithinTheEnds) {
+  for (const char* name : {"outer_default.rg4", "inner_default.rg4", "axial_default.rg4"}) {
+    const auto text = ReadWholeFile(std::string(RG4_FIXTURE_DIR) + "/" + name, 1 << 20);
+    ASSERT_TRUE(text) << name;
+    std::string error;
+    ASSERT_TRUE(ParseDataFile(*text, Design(), error)) << name << ": " << error;
+    CheckCalculation();
+    ASSERT_FALSE(CalcFatal()) << name;
+    const OperatingData data = Data(-40, 150, 23.6e-6, 11.7e-6, 235e-6, 8);
+    const OperatingOutcome out = EvaluateOperating(Design(), data);
+    ASSERT_TRUE(out.evaluated) << name;
+    const OperatingResults& w = out.worst;
+    for (double t = -40; t <= 150; t += 5) {
+      DesignState s = StateAtTemperature(Design(), data, t);
+      ASSERT_TRUE(RunCheckFormulas(s));
+      const double eps = 1e-9;
+      for (const auto& [range, worst] : {std::pair{s.SqueezePct, w.SqueezePct},
+                                         {s.SqueezeEccPct, w.SqueezeEccPct},
+                                         {s.GrooveFillPct, w.GrooveFillPct},
+                                         {s.ElongationPct, w.ElongationPct},
+                                         {s.CompressionPct, w.CompressionPct},
+                                         {s.GapEcc, w.GapEcc},
+                                         {s.QvPct, w.QvPct}}) {
+        EXPECT_GE(range.min, worst.min - eps) << name << " at " << t;
+        EXPECT_LE(range.max, worst.max + eps) << name << " at " << t;
+      }
     }
   }
 }
