@@ -60,7 +60,61 @@ OperatingRange Limits(const Dim& d) {
   return {d.min, d.max};
 }
 
-OperatingResults ResultsOf(const DesignState& s) {
+// The part of the design state the check's formulas read and write, without its texts: an end
+// of the temperature range costs no allocation.
+struct EndState {
+  struct Dim {
+    double min = 0;
+    double max = 0;
+  };
+  int SealingType = OuterSealing;
+  Dim d1, d2, d3, d4, d5, d7, d8, b1, b4, r1, h;
+  minmaxtype Gap, GapEcc, GrooveDepthInclGap, GrooveDepthInclGapEcc, Volume, D2Qv, QvLoss, QvPct,
+      Squeeze, SqueezePct, SqueezeEcc, SqueezeEccPct, SqueezeExclQv, SqueezeExclQvPct,
+      GrooveFillPct, ElongationPct, CompressionPct;
+};
+
+template <typename Dim>
+EndState::Dim Scaled(const Dim& d, double f) {
+  return {d.min * f, d.max * f};
+}
+
+EndState EndAt(const DesignState& a, const OperatingFactors& f) {
+  EndState s;
+  s.SealingType = a.SealingType;
+  s.d1 = Scaled(a.d1, f.d1);
+  s.d2 = Scaled(a.d2, f.d2);
+  s.d3 = Scaled(a.d3, f.d3);
+  s.d4 = Scaled(a.d4, f.d4);
+  s.d5 = Scaled(a.d5, f.d5);
+  s.d7 = Scaled(a.d7, f.d7);
+  s.d8 = Scaled(a.d8, f.d8);
+  s.b1 = Scaled(a.b1, f.b1);
+  s.b4 = Scaled(a.b4, f.b4);
+  s.r1 = Scaled(a.r1, f.r1);
+  s.h = Scaled(a.h, f.h);
+  // Outer sealing computes no compression: the assembly values stand.
+  s.CompressionPct = a.CompressionPct;
+  return s;
+}
+
+// The check's formulas on a state whose limits are set; false where the check stops fatally.
+template <typename State>
+bool RunFormulas(State& s) {
+  check::Volume(s);
+  check::SealingSpace(s);
+  check::GapAndStretch(s);
+  check::ReducedCrossSection(s);
+  if (!check::ReducedCrossSectionPositive(s)) return false;
+  const check::GrooveAreas area = check::GrooveArea(s);
+  if (area.max == 0 || area.min == 0) return false;
+  check::GrooveFill(s, area);
+  check::SqueezeValues(s);
+  return true;
+}
+
+template <typename State>
+OperatingResults ResultsOf(const State& s) {
   OperatingResults r;
   r.d1 = Limits(s.d1);
   r.d2 = Limits(s.d2);
@@ -138,7 +192,15 @@ double ExpansionFactor(double alpha, double t, double tAssembly) {
 }
 
 double SwellFactor(double swellPct) {
-  return std::cbrt(1 + swellPct / 100);
+  if (swellPct == 0) return 1;
+  // A case has one swell for all its checks and samples: the cube root once.
+  thread_local double lastSwell = 0;
+  thread_local double lastFactor = 1;
+  if (swellPct != lastSwell) {
+    lastSwell = swellPct;
+    lastFactor = std::cbrt(1 + swellPct / 100);
+  }
+  return lastFactor;
 }
 
 std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, double pressure,
@@ -153,18 +215,19 @@ std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, 
     }
   }
   if (row == nullptr) return std::nullopt;
-  std::vector<std::pair<double, double>> points;  // (hardness, gap) of the columns with a value
+  std::pair<double, double> points[3];  // (hardness, gap) of the columns with a value
+  std::size_t n = 0;
   for (int c = 0; c < 3; ++c)
-    if (row->gap[c]) points.push_back({kHardnessColumns[c], *row->gap[c]});
-  if (points.empty()) return std::nullopt;
-  if (hardness <= points.front().first) return points.front().second;
-  if (hardness >= points.back().first) return points.back().second;
-  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (row->gap[c]) points[n++] = {kHardnessColumns[c], *row->gap[c]};
+  if (n == 0) return std::nullopt;
+  if (hardness <= points[0].first) return points[0].second;
+  if (hardness >= points[n - 1].first) return points[n - 1].second;
+  for (std::size_t i = 1; i < n; ++i) {
     const auto& [h0, g0] = points[i - 1];
     const auto& [h1, g1] = points[i];
     if (hardness <= h1) return g0 + (g1 - g0) * (hardness - h0) / (h1 - h0);
   }
-  return points.back().second;
+  return points[n - 1].second;
 }
 
 std::optional<double> BackupGrooveWidth(const std::vector<BackupGrooveRow>& rows, double d2,
@@ -211,24 +274,15 @@ DesignState StateAtTemperature(const DesignState& a, const OperatingData& data, 
 }
 
 bool RunCheckFormulas(DesignState& s) {
-  check::Volume(s);
-  check::SealingSpace(s);
-  check::GapAndStretch(s);
-  check::ReducedCrossSection(s);
-  if (!check::ReducedCrossSectionPositive(s)) return false;
-  const check::GrooveAreas area = check::GrooveArea(s);
-  if (area.max == 0 || area.min == 0) return false;
-  check::GrooveFill(s, area);
-  check::SqueezeValues(s);
-  return true;
+  return RunFormulas(s);
 }
 
 OperatingOutcome EvaluateOperating(const DesignState& assembled, const OperatingData& data) {
   OperatingOutcome out;
   if (!data.active) return out;
-  DesignState low = StateAtTemperature(assembled, data, data.tempMin);
-  DesignState high = StateAtTemperature(assembled, data, data.tempMax);
-  if (!RunCheckFormulas(low) || !RunCheckFormulas(high)) return out;
+  EndState low = EndAt(assembled, FactorsAtTemperature(assembled.SealingType, data, data.tempMin));
+  EndState high = EndAt(assembled, FactorsAtTemperature(assembled.SealingType, data, data.tempMax));
+  if (!RunFormulas(low) || !RunFormulas(high)) return out;
   out.evaluated = true;
   out.atMin = ResultsOf(low);
   out.atMax = ResultsOf(high);
@@ -349,7 +403,10 @@ const OperatingData* CurrentOperatingData() {
 }
 
 void ResetOperatingOutcome() {
-  g_outcome = OperatingOutcome{};
+  // The results count only while evaluated is set; the next evaluation writes them all.
+  g_outcome.evaluated = false;
+  g_outcome.extrusionChecked = false;
+  g_outcome.extrusion = false;
 }
 
 const OperatingOutcome& CurrentOperatingOutcome() {
