@@ -395,7 +395,13 @@ TEST(OperatingConditions, EveryMessageIsExplainedUnderItsOwnKey) {
     for (std::size_t i = 0; i < lines.size(); i += 3) keys.push_back(MessageKey(lines[i]));
     for (const auto& m : messages) {
       EXPECT_LE(m.size(), MessageMaxLength) << m;
-      EXPECT_EQ(std::count(keys.begin(), keys.end(), MessageKey(m)), 1) << file << ": " << m;
+      const auto at = std::find(keys.begin(), keys.end(), MessageKey(m));
+      ASSERT_NE(at, keys.end()) << file << ": " << m;
+      EXPECT_EQ(std::count(at, keys.end(), MessageKey(m)), 1) << file << ": " << m;
+      // Cause and remedy stay below the 255 characters the display conversion takes.
+      const std::size_t line = 3 * static_cast<std::size_t>(at - keys.begin());
+      EXPECT_LT(lines[line + 1].size(), 255u) << file << ": " << m;
+      EXPECT_LT(lines[line + 2].size(), 255u) << file << ": " << m;
     }
   }
 }
