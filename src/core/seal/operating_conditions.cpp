@@ -185,6 +185,62 @@ ResolveCache& Cache() {
   return cache;
 }
 
+template <typename Add>
+void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
+                           const OperatingOutcome& out, Add m) {
+  if (!data.active) return;
+  if ((data.serviceMin && data.tempMin < *data.serviceMin) ||
+      (data.serviceMax && data.tempMax > *data.serviceMax)) {
+    m("Fehler : T au\xE1"
+      "erhalb Werkstoff !");
+  } else if (data.serviceMin && data.tempMin < *data.serviceMin + kLowTemperatureMargin) {
+    m("Warnung: T < Tmin Werkstoff + 10 K");
+  }
+  const double swellLimit =
+      s.MotionType == Static || check::IsAxial(s.SealingType) ? kSwellStatic : kSwellDynamic;
+  if (data.swellPct > swellLimit) m("Fehler : Quellung > " + Number(swellLimit, 0) + " % !");
+  if (!out.evaluated) {
+    m("Fehler : op nicht berechenbar !");
+    return;
+  }
+  const OperatingResults& w = out.worst;
+  const minmaxtype& adm = s.SqueezeAdmPct;
+  if (w.SqueezePct.min < 0.9 * adm.min) {
+    m("Fehler : sqT < " + Number(adm.min, 1) + " % !");
+  } else if (w.SqueezePct.min < adm.min) {
+    m("Warnung: sqT < " + Number(adm.min, 1) + " % !");
+  }
+  if (w.SqueezePct.max > 1.15 * adm.max) {
+    m("Fehler : sqT > " + Number(adm.max, 1) + " % !");
+  } else if (w.SqueezePct.max > adm.max) {
+    m("Warnung: sqT > " + Number(adm.max, 1) + " % !");
+  }
+  if (w.GrooveFillPct.max > 100) {
+    m("Fehler : gfT > 100 % !");
+  } else if (w.GrooveFillPct.max > 85) {
+    m("Warnung: gfT > 85 % !");
+  }
+  if (out.extrusionChecked) {
+    if (!data.hardness) {
+      m("Warnung: H\x84rte fehlt, 70 ShA");
+    } else if (*data.hardness != out.hardnessUsed) {
+      m("Warnung: H\x84rte " + Number(*data.hardness, 0) + " -> " + Number(out.hardnessUsed, 0) +
+        " ShA");
+    }
+    if (!out.admissibleGap) {
+      m("Fehler : p > Tabelle s zul !");
+    } else if (out.extrusion) {
+      m("Fehler : s exz " + Number(out.largestGap, 2) + ">" + Number(*out.admissibleGap, 2) + " " +
+        Number(data.pressureBar, 0) + "bar H" + Number(out.hardnessUsed, 0));
+    }
+    if (out.extrusion) {
+      std::string advice = "Warnung: St\x81tzring " + std::to_string(out.backupRings) + "x";
+      if (out.backupGrooveWidth) advice += ", b1 " + Number(*out.backupGrooveWidth, 2) + " mm";
+      m(advice);
+    }
+  }
+}
+
 }  // namespace
 
 double ExpansionFactor(double alpha, double t, double tAssembly) {
@@ -307,60 +363,7 @@ OperatingOutcome EvaluateOperating(const DesignState& assembled, const Operating
 std::vector<std::string> OperatingMessages(const DesignState& s, const OperatingData& data,
                                            const OperatingOutcome& out) {
   std::vector<std::string> m;
-  if (!data.active) return m;
-  if ((data.serviceMin && data.tempMin < *data.serviceMin) ||
-      (data.serviceMax && data.tempMax > *data.serviceMax)) {
-    m.push_back(
-        "Fehler : T au\xE1"
-        "erhalb Werkstoff !");
-  } else if (data.serviceMin && data.tempMin < *data.serviceMin + kLowTemperatureMargin) {
-    m.push_back("Warnung: T < Tmin Werkstoff + 10 K");
-  }
-  const double swellLimit =
-      s.MotionType == Static || check::IsAxial(s.SealingType) ? kSwellStatic : kSwellDynamic;
-  if (data.swellPct > swellLimit)
-    m.push_back("Fehler : Quellung > " + Number(swellLimit, 0) + " % !");
-  if (!out.evaluated) {
-    m.push_back("Fehler : op nicht berechenbar !");
-    return m;
-  }
-  const OperatingResults& w = out.worst;
-  const minmaxtype& adm = s.SqueezeAdmPct;
-  if (w.SqueezePct.min < 0.9 * adm.min) {
-    m.push_back("Fehler : sqT < " + Number(adm.min, 1) + " % !");
-  } else if (w.SqueezePct.min < adm.min) {
-    m.push_back("Warnung: sqT < " + Number(adm.min, 1) + " % !");
-  }
-  if (w.SqueezePct.max > 1.15 * adm.max) {
-    m.push_back("Fehler : sqT > " + Number(adm.max, 1) + " % !");
-  } else if (w.SqueezePct.max > adm.max) {
-    m.push_back("Warnung: sqT > " + Number(adm.max, 1) + " % !");
-  }
-  if (w.GrooveFillPct.max > 100) {
-    m.push_back("Fehler : gfT > 100 % !");
-  } else if (w.GrooveFillPct.max > 85) {
-    m.push_back("Warnung: gfT > 85 % !");
-  }
-  if (out.extrusionChecked) {
-    if (!data.hardness) {
-      m.push_back("Warnung: H\x84rte fehlt, 70 ShA");
-    } else if (*data.hardness != out.hardnessUsed) {
-      m.push_back("Warnung: H\x84rte " + Number(*data.hardness, 0) + " -> " +
-                  Number(out.hardnessUsed, 0) + " ShA");
-    }
-    if (!out.admissibleGap) {
-      m.push_back("Fehler : p > Tabelle s zul !");
-    } else if (out.extrusion) {
-      m.push_back("Fehler : s exz " + Number(out.largestGap, 2) + ">" +
-                  Number(*out.admissibleGap, 2) + " " + Number(data.pressureBar, 0) + "bar H" +
-                  Number(out.hardnessUsed, 0));
-    }
-    if (out.extrusion) {
-      std::string advice = "Warnung: St\x81tzring " + std::to_string(out.backupRings) + "x";
-      if (out.backupGrooveWidth) advice += ", b1 " + Number(*out.backupGrooveWidth, 2) + " mm";
-      m.push_back(advice);
-    }
-  }
+  EmitOperatingMessages(s, data, out, [&](std::string_view text) { m.emplace_back(text); });
   return m;
 }
 
@@ -423,7 +426,7 @@ void EvaluateOperatingConditions() {
     return;
   }
   g_outcome = EvaluateOperating(s, *data);
-  for (const auto& text : OperatingMessages(s, *data, g_outcome)) AddMessage(text);
+  EmitOperatingMessages(s, *data, g_outcome, [](std::string_view text) { AddMessage(text); });
 }
 
 }  // namespace rg4
