@@ -19,6 +19,7 @@ struct OperatingTexts {
   const char* Heading;
   const char* Temperature;
   const char* AssemblyTemperature;
+  const char* AssemblySymbol;
   const char* Housing;
   const char* Shaft;
   const char* Compound;
@@ -39,6 +40,7 @@ constexpr OperatingTexts kGerman = {
     "Betriebsbedingungen",
     "Betriebstemperatur min/max",
     "Montagetemperatur",
+    "T mont",
     "Werkstoff Geh\x84use",
     "Werkstoff Welle",
     "Werkstoff O-Ring",
@@ -59,6 +61,7 @@ constexpr OperatingTexts kEnglish = {
     "Operating conditions",
     "Operating temperature min/max",
     "Assembly temperature",
+    "T asm",
     "Material housing",
     "Material shaft",
     "Material O-Ring",
@@ -67,7 +70,7 @@ constexpr OperatingTexts kEnglish = {
     "Pressure",
     "Pressure from both sides",
     "Model",
-    "x(T)=x*(1+a*(T-Tmont)), d1 and d2 *(1+dV/100)^(1/3)",
+    "x(T)=x*(1+a*(T-Tasm)), d1 and d2 *(1+dV/100)^(1/3)",
     "Gap adm",
     "back-up ring",
     "no back-up ring needed",
@@ -113,7 +116,7 @@ void WriteInputs(const OperatingData& data, bool axial) {
   const OperatingTexts& o = Texts();
   WriteRangeRow(o.Temperature, "T", kDegrees, FormatNumber(data.tempMin),
                 FormatNumber(data.tempMax));
-  WriteValueRow(o.AssemblyTemperature, "T mont", kDegrees, FormatNumber(data.tempAssembly));
+  WriteValueRow(o.AssemblyTemperature, o.AssemblySymbol, kDegrees, FormatNumber(data.tempAssembly));
   Material(o.Housing, data.housingAlpha, data.housingSource);
   if (!axial) Material(o.Shaft, data.shaftAlpha, data.shaftSource);
   Material(o.Compound, data.compoundAlpha, data.compoundSource);
