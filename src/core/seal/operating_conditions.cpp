@@ -333,12 +333,21 @@ bool RunCheckFormulas(DesignState& s) {
   return RunFormulas(s);
 }
 
-OperatingOutcome EvaluateOperating(const DesignState& assembled, const OperatingData& data) {
-  OperatingOutcome out;
-  if (!data.active) return out;
+namespace {
+
+// The evaluation into out, every field it reports written (the hook fills the stored outcome
+// in place).
+void EvaluateInto(const DesignState& assembled, const OperatingData& data, OperatingOutcome& out) {
+  out.evaluated = false;
+  out.extrusionChecked = false;
+  out.extrusion = false;
+  out.backupRings = 0;
+  out.admissibleGap.reset();
+  out.backupGrooveWidth.reset();
+  if (!data.active) return;
   EndState low = EndAt(assembled, FactorsAtTemperature(assembled.SealingType, data, data.tempMin));
   EndState high = EndAt(assembled, FactorsAtTemperature(assembled.SealingType, data, data.tempMax));
-  if (!RunFormulas(low) || !RunFormulas(high)) return out;
+  if (!RunFormulas(low) || !RunFormulas(high)) return;
   out.evaluated = true;
   out.atMin = ResultsOf(low);
   out.atMax = ResultsOf(high);
@@ -357,6 +366,13 @@ OperatingOutcome EvaluateOperating(const DesignState& assembled, const Operating
           BackupGrooveWidth(data.backupGrooves, assembled.d2.nom, out.backupRings);
     }
   }
+}
+
+}  // namespace
+
+OperatingOutcome EvaluateOperating(const DesignState& assembled, const OperatingData& data) {
+  OperatingOutcome out;
+  EvaluateInto(assembled, data, out);
   return out;
 }
 
@@ -425,7 +441,7 @@ void EvaluateOperatingConditions() {
     AddMessage("Fehler : Betriebsdaten unbekannt !");
     return;
   }
-  g_outcome = EvaluateOperating(s, *data);
+  EvaluateInto(s, *data, g_outcome);
   EmitOperatingMessages(s, *data, g_outcome, [](std::string_view text) { AddMessage(text); });
 }
 
