@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/config/languages.h"
 #include "core/output/result_printout.h"
 #include "core/seal/check_calculation.h"
@@ -95,6 +97,28 @@ TEST_F(OperatingPrintout, OpRowsFollowTheAssemblyRowsAndTheirNames) {
   EXPECT_NE(text.find("\ts zul op\tmm\t"), std::string::npos);
   // Outer sealing has no compression row, in either section.
   EXPECT_EQ(text.find("cp op"), std::string::npos);
+}
+
+// The section's text rows (sources, model, advice) keep the HTML page well-formed.
+TEST_F(OperatingPrintout, HtmlWithConditionsIsWellFormed) {
+  SetConditions();
+  Config().HtmlBrowser = "";
+  const std::string page = Tmp() + "case.htm";
+  platform_.Answer(page);
+  PrintResult(DeviceHtml);
+  ASSERT_FALSE(Shell().Cancelled);
+  std::string out;
+  const std::string command = "/usr/bin/python3 " + std::string(RG4_FIXTURE_DIR) +
+                              "/tools/html_check.py '" + page + "' 2>&1";
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    ::pclose(p);
+  }
+  ASSERT_EQ(out.rfind("OK\n", 0), 0u) << out;
+  EXPECT_NE(out.find("TEXT:Betriebsbedingungen\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("TEXT:s zul op\n"), std::string::npos) << out;
 }
 
 TEST_F(OperatingPrintout, WithoutConditionsNothingIsAdded) {
