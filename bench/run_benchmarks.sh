@@ -12,3 +12,4 @@ if [ -x "$build/bench/rg4_gui_bench" ]; then
 fi
 "$here/startup_timing.sh" "$build"
 "$here/overview_timing.sh" "$build"
+"$here/statistics_memory.sh" "$build"

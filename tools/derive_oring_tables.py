@@ -29,6 +29,11 @@ INCH_SERIES = "AS568 / ISO 3601-1"
 METRIC_SERIES = "ISO 3601-1 A / DIN 3771"
 METRIC_CROSS_SECTIONS = {"1.80", "2.65", "3.55", "5.30", "7.00"}
 
+# Linear expansion of the compounds in 10^-6 per K, room temperature (Callister, Fundamentals of
+# Materials Science and Engineering, Appendix B, Table B.6, "Elastomers"). Compounds without a
+# value there stay empty: a case with such a compound needs its coefficient typed in.
+COMPOUND_ALPHA = {"NBR": "235", "VMQ": "270"}
+
 
 def class_a(d1):
     k = round(d1 * 100)  # Python rounds half to even, as the program does
@@ -102,9 +107,9 @@ def main(src, out):
         return '"' + t.replace('"', '""') + '"' if "," in t or '"' in t else t
 
     write(out, "oringmat.csv",
-          ["CODE:C:6", "NAME:C:64", "TMIN:N:4:0", "TMAX:N:4:0", "SHORE:N:3:0"],
+          ["CODE:C:6", "NAME:C:64", "TMIN:N:4:0", "TMAX:N:4:0", "SHORE:N:3:0", "ALPHA:N:5:0"],
           [[m["astm_d1418"], quoted(m["name"]), m["temp_min_c"], m["temp_max_c"],
-            m["hardness_shore_a"]] for m in materials])
+            m["hardness_shore_a"], COMPOUND_ALPHA.get(m["astm_d1418"], "")] for m in materials])
 
 
 if __name__ == "__main__":

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/app/operating_block.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/questions/file_dialogs.h"
 #include "core/questions/file_report.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/seal/check_calculation.h"
+#include "core/seal/operating_conditions.h"
 #include "core/util/atomic_file.h"
 #include "core/util/file_content.h"
 #include "core/util/format.h"
@@ -99,6 +101,10 @@ bool InRange(int v, int lo, int hi) {
 }  // namespace
 
 std::string ComposeDataFile(const DesignState& s) {
+  return ComposeDataFile(s, CaseOperating());
+}
+
+std::string ComposeDataFile(const DesignState& s, const OperatingInputs& operating) {
   std::string out;
   AppendLine(out, DashedLine);
   AppendLine(out, std::string(ProgramTitle) + "   #" + "Berechnungsdaten O-Ring-Abdichtung");
@@ -127,10 +133,17 @@ std::string ComposeDataFile(const DesignState& s) {
   AppendTol(out, s.h);
   AppendLine(out, std::to_string(s.ORingSeries));
   AppendLine(out, std::to_string(s.ToleranceClass));
+  out += ComposeOperatingBlock(operating);
   return out;
 }
 
 bool ParseDataFile(std::string_view content, DesignState& state, std::string& error) {
+  OperatingInputs ignored;
+  return ParseDataFile(content, state, ignored, error);
+}
+
+bool ParseDataFile(std::string_view content, DesignState& state, OperatingInputs& operating,
+                   std::string& error) {
   const auto lines = SplitLines(content);
   if (lines.empty() || TrimBlanks(lines[0]) != DashedLine) {
     error = "Ung\x81ltiges Dateiformat: keine " + std::string(ProgramId) + "-Berechnungsdatei";
@@ -177,7 +190,14 @@ bool ParseDataFile(std::string_view content, DesignState& state, std::string& er
     error = "Ung\x81ltiges Dateiformat: unbekannte Auswahl in Zeile 36 bis 52";
     return false;
   }
+  std::string blockError;
+  OperatingInputs block;
+  if (!ParseOperatingBlock(lines, DataFileLineCount, block, blockError)) {
+    error = "Ung\x81ltiges Dateiformat: " + blockError;
+    return false;
+  }
   state = s;
+  operating = block;
   return true;
 }
 
@@ -214,6 +234,24 @@ std::string ReadProblemText(ReadProblem problem) {
   }
 }
 
+// The operating conditions' codes and values resolve against the tables; else the reason.
+bool OperatingCodesKnown(const DesignState& s, const OperatingInputs& in, std::string& error) {
+  if (!in.Any()) return true;
+  std::string reason;
+  if (ResolveOperatingData(in, s.SealingType, reason) != nullptr) return true;
+  error = "Betriebsbedingungen: " + reason;
+  return false;
+}
+
+// Keys of the [Operating] block this program does not know are kept and written back; the user
+// hears of them once, on loading.
+void ReportUnknownOperatingKeys(const OperatingInputs& in) {
+  if (in.UnknownKeys.empty()) return;
+  std::string keys;
+  for (const auto& [key, value] : in.UnknownKeys) keys += (keys.empty() ? "" : ", ") + key;
+  ShowNote("[Operating]: unbekannte Schl\x81ssel (bleiben erhalten): " + keys);
+}
+
 }  // namespace
 
 void LoadDataFile(const std::string& path) {
@@ -224,11 +262,17 @@ void LoadDataFile(const std::string& path) {
     return;
   }
   std::string error;
-  if (!ParseDataFile(*read.content, Design(), error)) {
+  DesignState loaded = Design();
+  OperatingInputs operating;
+  if (!ParseDataFile(*read.content, loaded, operating, error) ||
+      !OperatingCodesKnown(loaded, operating, error)) {
     ReportPathError(error + ": ", path, "");
     Shell().Cancelled = true;
     return;
   }
+  Design() = loaded;
+  CaseOperating() = operating;
+  ReportUnknownOperatingKeys(operating);
   CheckCalculation();
 }
 

@@ -17,6 +17,7 @@
 #include "core/print/print_settings.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
+#include "core/seal/operating_conditions.h"
 #include "core/seal/oring_tables.h"
 #include "core/util/file_kind_folders.h"
 #include "core/util/format.h"
@@ -44,6 +45,8 @@ void ResetProcessState() {
   SetDialogHelp(0);
   SetPlatform(nullptr);
   SetORingTableAccess(nullptr);
+  ResetOperatingOutcome();
+  InstallOperatingResolver(nullptr);
 }
 
 }  // namespace rg4

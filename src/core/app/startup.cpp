@@ -20,6 +20,7 @@
 #include "core/questions/generic_dialogs.h"
 #include "core/seal/check_calculation.h"
 #include "core/stats/statistics_file.h"
+#include "core/tables/operating_tables.h"
 #include "core/tables/oring_table_access.h"
 #include "core/util/current_file.h"
 #include "core/util/paths.h"
@@ -60,6 +61,7 @@ void InitializeProgram(const std::vector<std::string>& args) {
   if (!IsBatchJob(ClassifyCommandLine(args))) ReadRecentFiles();
   shell.Cancelled = false;
   InstallORingTables();
+  InstallOperatingTables();
 }
 
 StartupOutcome RunStartupSequence() {

@@ -105,6 +105,8 @@ inline constexpr int HintR1 = 4250;
 inline constexpr int ViewMenu = 8270;
 // The graphics window itself: its keys, mouse and the program's shortcuts (F1 without a dialog).
 inline constexpr int GraphicsWindow = 4300;
+// Operating conditions: temperature range, materials, swell, pressure.
+inline constexpr int OperatingConditions = 4400;
 
 // Table browser topics: 9500 + 10 * table number; the sizes table is also the design's pick.
 inline constexpr int TableTopicBase = 9500;
@@ -117,6 +119,7 @@ inline constexpr int DesignORingPick = 9550;
 
 inline constexpr std::array AllHelpNumbers = {
     DimensionDialog,
+    OperatingConditions,
     PrintPicture,
     PrintoutTable,
     TextDevice,

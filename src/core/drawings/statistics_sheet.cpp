@@ -186,7 +186,9 @@ void DrawStatisticsSheetOf(const ToleranceStatistics& stats) {
 }
 
 void DrawStatisticsSheet() {
-  DrawStatisticsSheetOf(ComputeToleranceStatistics(Design()));
+  StatisticsOptions options;
+  options.operating = CurrentOperatingData();
+  DrawStatisticsSheetOf(ComputeToleranceStatistics(Design(), options));
 }
 
 }  // namespace rg4

@@ -8,6 +8,7 @@
 #include "core/base/shell_state.h"
 #include "core/output/explanations.h"
 #include "core/output/message_section.h"
+#include "core/output/operating_printout.h"
 #include "core/output/text_devices.h"
 #include "core/output/text_frame.h"
 #include "core/output/text_output.h"
@@ -123,6 +124,7 @@ void WriteResultRows() {
     WritePercentRange(Join(t.Squeeze, t.Eccentric) + ".incl. QV", "sq " + ecc, d.SqueezeEccPct);
   }
   WritePercentRange(Join(t.Squeeze, t.Admissible), "sq " + adm, d.SqueezeAdmPct);
+  WriteOperatingRows();
 }
 
 void PrintResult(int device) {

@@ -8,6 +8,7 @@
 #include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
 #include "core/seal/numeric.h"
+#include "core/seal/operating_conditions.h"
 #include "core/seal/oring_series.h"
 #include "core/util/format.h"
 
@@ -181,6 +182,7 @@ void FillAdmissibleValues() {
 void CheckCalculation() {
   DesignState& s = Design();
   ClearMessages();
+  ResetOperatingOutcome();
   if (MissingMainDiameter(s)) return;
 
   SetLimits(s.d4);
@@ -207,6 +209,7 @@ void CheckCalculation() {
   if (!GrooveFill(s)) return;
   check::SqueezeValues(s);
   LimitChecks(s);
+  EvaluateOperatingConditions();
 }
 
 }  // namespace rg4

@@ -1,5 +1,7 @@
 #include "core/seal/design_state.h"
 
+#include "core/seal/operating_conditions.h"
+
 namespace rg4 {
 
 namespace {
@@ -12,6 +14,8 @@ DesignState& Design() {
 
 void ResetDesignState() {
   g_design = DesignState{};
+  // The operating conditions belong to the case.
+  CaseOperating() = {};
 }
 
 }  // namespace rg4

@@ -99,7 +99,12 @@ std::string StatisticsFileText(const ToleranceStatistics& stats, const std::stri
     out += OemToDisplay(StatQuantitySymbol(row.quantity)) + "\t" + StatQuantityUnit(row.quantity) +
            value(row.worstMin) + value(row.low) + value(row.mean) + value(row.high) +
            value(row.worstMax) + "\t" +
-           (row.hasLimit ? FormatStatNumber(row.outsidePct, kShareDecimals) : std::string()) + eol;
+           (row.hasLimit ? FormatStatNumber(row.outsidePct, kShareDecimals) : std::string());
+    // With operating conditions: the share outside over the operating temperature range.
+    if (row.hasOperating)
+      out += "\t" + (row.hasLimit ? FormatStatNumber(row.operatingOutsidePct, kShareDecimals)
+                                  : std::string());
+    out += eol;
   }
   out += OemToDisplay(t.TxtSamples) + "\t" + std::to_string(stats.samples) + "\t" +
          OemToDisplay(t.TxtSeed) + "\t" + std::to_string(stats.seed) + eol;
@@ -117,6 +122,7 @@ int RunStatisticsJob(const std::string& tail) {
     for (std::size_t i = 1; i <= MessageCount(); ++i) PrintLine(MessageLineForDisplay(i));
     return 1;
   }
+  options.operating = CurrentOperatingData();
   const ToleranceStatistics stats = ComputeToleranceStatistics(Design(), options);
   if (!stats.error.empty()) {
     PrintLine(OemToDisplay(stats.error));

@@ -18,7 +18,9 @@ std::string FormatStatNumber(double value, int decimals);
 
 // The whole file: the title line (program, TxtStatistics, caseName), one row per quantity
 // (symbol, unit, worst-case min, 0.135 % point, mean, 99.865 % point, worst-case max, share
-// outside in % or empty without a limit) and the line with the sample count and the seed.
+// outside in % or empty without a limit; with operating conditions a further column with the
+// share outside over the operating temperature range) and the line with the sample count and
+// the seed.
 std::string StatisticsFileText(const ToleranceStatistics& stats, const std::string& caseName);
 
 // Writes the statistics of the loaded case to CurrentFileName + "_stat.txt" in the current

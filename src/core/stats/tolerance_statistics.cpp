@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/seal/check_steps.h"
+#include "core/stats/order_statistic.h"
 #include "core/stats/random_source.h"
 
 namespace rg4 {
@@ -163,42 +164,179 @@ void SetLimits(QuantityStatistics& row, const DesignState& c) {
   row.hasLimit = lo > -kInfinity || hi < kInfinity;
 }
 
-// The sampled values of one quantity; hi only for eccentric quantities.
+// The sample counts of one quantity per bin over its worst-case range, built value by value.
+class HistogramBuilder {
+ public:
+  HistogramBuilder(const QuantityStatistics& row, int bins) {
+    h_.from = std::min(row.worstMin, row.worstMax);
+    h_.to = std::max(row.worstMin, row.worstMax);
+    // A quantity that does not vary gets one bin around its value.
+    if (!(h_.to > h_.from)) {
+      h_.counts.assign(1, 0);
+      return;
+    }
+    h_.counts.assign(static_cast<std::size_t>(std::max(bins, 1)), 0);
+    scale_ = h_.counts.size() / (h_.to - h_.from);
+  }
+  void Add(double v) {
+    const std::size_t last = h_.counts.size() - 1;
+    if (last == 0) {
+      ++h_.counts[0];
+      return;
+    }
+    // Compared before the conversion, so a value off the range (or not a number) never becomes
+    // an out-of-range integer.
+    const double position = (v - h_.from) * scale_;
+    const std::size_t bin =
+        position >= 0
+            ? (position < static_cast<double>(last) ? static_cast<std::size_t>(position) : last)
+            : 0;
+    ++h_.counts[bin];
+  }
+  StatHistogram Take() { return std::move(h_); }
+
+ private:
+  StatHistogram h_;
+  double scale_ = 0;
+};
+
+// What is gathered of one quantity over the samples; lo and hi (eccentric quantities only) keep
+// the values when the points are taken from kept values.
 struct SampleColumn {
   StatQuantity quantity;
   bool eccentric;
+  HistogramBuilder histogram;
   std::vector<double> lo, hi;
   double sum = 0;
   long outside = 0;
+  long operatingOutside = 0;
 };
 
-StatHistogram Histogram(const SampleColumn& col, const QuantityStatistics& row, int bins) {
-  StatHistogram h;
-  h.from = std::min(row.worstMin, row.worstMax);
-  h.to = std::max(row.worstMin, row.worstMax);
-  // A quantity that does not vary gets one bin around its value.
-  if (!(h.to > h.from)) {
-    h.counts.assign(1, static_cast<long>(col.lo.size() + col.hi.size()));
-    return h;
-  }
-  h.counts.assign(static_cast<std::size_t>(std::max(bins, 1)), 0);
-  const double scale = h.counts.size() / (h.to - h.from);
-  const std::size_t last = h.counts.size() - 1;
-  auto add = [&](const std::vector<double>& values) {
-    for (double v : values) {
-      // Compared before the conversion, so a value off the range (or not a number) never
-      // becomes an out-of-range integer.
-      const double position = (v - h.from) * scale;
-      const std::size_t bin =
-          position >= 0
-              ? (position < static_cast<double>(last) ? static_cast<std::size_t>(position) : last)
-              : 0;
-      ++h.counts[bin];
+bool Outside(const minmaxtype& r, bool eccentric, const QuantityStatistics& row) {
+  const double top = eccentric ? r.max : r.min;
+  return r.min < row.lowLimit || top > row.highLimit;
+}
+
+// Draws the samples of the case in their fixed order and hands each one the check could
+// evaluate to visit(state, u); false when too many samples cannot be evaluated.
+template <typename Visit>
+bool DrawSamples(const DesignState& c, const std::vector<InputField>& fields, std::size_t n,
+                 std::uint64_t seed, Visit visit) {
+  SampleState s;
+  s.SealingType = c.SealingType;
+  s.PressureSide = c.PressureSide;
+  // Inputs the case does not read keep the check's values.
+  s.d7 = {c.d7.min, c.d7.max};
+  s.d8 = {c.d8.min, c.d8.max};
+  s.h = {c.h.min, c.h.max};
+  for (const InputField& f : fields) s.*f.target = {f.fixed, f.fixed};
+  const bool radial = !check::IsAxial(c.SealingType);
+
+  RandomSource random(seed);
+  std::size_t failed = 0;
+  std::size_t drawn = 0;
+  while (drawn < n) {
+    for (const InputField& f : fields) {
+      if (!f.varies) continue;
+      const double v = std::clamp(f.middle + random.TruncatedNormal(3) * f.sigma, f.lo, f.hi);
+      s.*f.target = {v, v};
     }
+    const double u = radial ? random.Uniform() : 0;
+    if (!EvaluateSample(s, u)) {
+      // A sample the check could not evaluate is drawn again, within reason.
+      if (++failed > n) return false;
+      continue;
+    }
+    visit(static_cast<const SampleState&>(s), u);
+    ++drawn;
+  }
+  return true;
+}
+
+SampleDim Scaled(const SampleDim& d, double f) {
+  return {d.min * f, d.max * f};
+}
+
+// A sample at one end of the operating temperature range.
+SampleState AtTemperature(const SampleState& s, const OperatingFactors& f) {
+  SampleState t = s;
+  t.d1 = Scaled(s.d1, f.d1);
+  t.d2 = Scaled(s.d2, f.d2);
+  t.d3 = Scaled(s.d3, f.d3);
+  t.d4 = Scaled(s.d4, f.d4);
+  t.d5 = Scaled(s.d5, f.d5);
+  t.d7 = Scaled(s.d7, f.d7);
+  t.d8 = Scaled(s.d8, f.d8);
+  t.b1 = Scaled(s.b1, f.b1);
+  t.b4 = Scaled(s.b4, f.b4);
+  t.r1 = Scaled(s.r1, f.r1);
+  t.h = Scaled(s.h, f.h);
+  return t;
+}
+
+// The ranks of the order statistics QuantileInPlace reads for share p of n values.
+struct QuantileRanks {
+  std::size_t k;
+  double frac;
+};
+QuantileRanks RanksOf(std::size_t n, double p) {
+  const double h = static_cast<double>(n - 1) * p;
+  const auto k = static_cast<std::size_t>(std::floor(h));
+  return {k, h - static_cast<double>(k)};
+}
+
+// A quantile from its two order statistics, as QuantileInPlace combines them.
+double Combine(const QuantileRanks& r, std::size_t n, double x, double next) {
+  if (r.frac == 0 || r.k + 1 >= n) return x;
+  return x + r.frac * (next - x);
+}
+
+// The 0.135 % and 99.865 % points of every quantity without keeping the samples: each point
+// needs two order statistics; their finders look at the same samples, drawn again from the seed,
+// pass after pass until each has its value.
+void FindPointsInPasses(const DesignState& c, const std::vector<InputField>& fields,
+                        const StatisticsOptions& options, std::vector<QuantityStatistics>& rows) {
+  const auto n = static_cast<std::size_t>(options.samples);
+  const QuantileRanks low = RanksOf(n, kStatisticsLowShare);
+  const QuantileRanks high = RanksOf(n, kStatisticsHighShare);
+  struct Point {
+    std::size_t row;
+    bool isHigh;         // the 99.865 % point
+    bool eccentricSide;  // the wide side (max) of an eccentric quantity
+    QuantileRanks ranks;
+    std::vector<OrderStatisticFinder> finders;  // rank k and k + 1
   };
-  add(col.lo);
-  add(col.hi);
-  return h;
+  std::vector<Point> points;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool eccentric = IsEccentricQuantity(rows[i].quantity);
+    for (const bool isHigh : {false, true}) {
+      Point p{i, isHigh, isHigh && eccentric, isHigh ? high : low, {}};
+      for (std::size_t k = p.ranks.k; k <= std::min(p.ranks.k + 1, n - 1); ++k)
+        p.finders.emplace_back(k, rows[i].worstMin, rows[i].worstMax);
+      points.push_back(std::move(p));
+    }
+  }
+  const std::vector<StatQuantity> quantities = StatisticsQuantities(c.SealingType);
+  for (bool pending = true; pending;) {
+    DrawSamples(c, fields, n, options.seed, [&](const SampleState& s, double) {
+      for (Point& p : points) {
+        const minmaxtype& r = RangeOf(s, quantities[p.row]);
+        const double v = p.eccentricSide ? r.max : r.min;
+        for (OrderStatisticFinder& f : p.finders) f.Add(v);
+      }
+    });
+    pending = false;
+    for (Point& p : points)
+      for (OrderStatisticFinder& f : p.finders) {
+        f.EndPass();
+        pending = pending || !f.Done();
+      }
+  }
+  for (const Point& p : points) {
+    const double x = p.finders.front().Value();
+    const double next = p.finders.back().Value();
+    (p.isHigh ? rows[p.row].high : rows[p.row].low) = Combine(p.ranks, n, x, next);
+  }
 }
 
 }  // namespace
@@ -247,7 +385,14 @@ ToleranceStatistics ComputeToleranceStatistics(const DesignState& c,
   }
   const auto n = static_cast<std::size_t>(options.samples);
   const std::vector<InputField> fields = InputFields(c);
-  const bool radial = !check::IsAxial(c.SealingType);
+  const bool keepValues = options.samples <= options.exactLimit;
+  const OperatingData* operating =
+      options.operating != nullptr && options.operating->active ? options.operating : nullptr;
+  OperatingFactors cold, hot;
+  if (operating != nullptr) {
+    cold = FactorsAtTemperature(c.SealingType, *operating, operating->tempMin);
+    hot = FactorsAtTemperature(c.SealingType, *operating, operating->tempMax);
+  }
 
   std::vector<QuantityStatistics> rows;
   std::vector<SampleColumn> cols;
@@ -257,66 +402,70 @@ ToleranceStatistics ComputeToleranceStatistics(const DesignState& c,
     row.worstMin = RangeOf(c, q).min;
     row.worstMax = RangeOf(c, q).max;
     SetLimits(row, c);
+    row.hasOperating = operating != nullptr;
     rows.push_back(row);
-    SampleColumn col{q, IsEccentricQuantity(q), {}, {}};
-    col.lo.reserve(n);
-    if (col.eccentric) col.hi.reserve(n);
+    SampleColumn col{
+        q, IsEccentricQuantity(q), HistogramBuilder(row, options.histogramBins), {}, {}};
+    if (keepValues) {
+      col.lo.reserve(n);
+      if (col.eccentric) col.hi.reserve(n);
+    }
     cols.push_back(std::move(col));
   }
 
-  SampleState s;
-  s.SealingType = c.SealingType;
-  s.PressureSide = c.PressureSide;
-  // Inputs the case does not read keep the check's values.
-  s.d7 = {c.d7.min, c.d7.max};
-  s.d8 = {c.d8.min, c.d8.max};
-  s.h = {c.h.min, c.h.max};
-  for (const InputField& f : fields) s.*f.target = {f.fixed, f.fixed};
-
-  RandomSource random(options.seed);
-  std::size_t failed = 0;
-  while (cols.front().lo.size() < n) {
-    for (const InputField& f : fields) {
-      if (!f.varies) continue;
-      const double v = std::clamp(f.middle + random.TruncatedNormal(3) * f.sigma, f.lo, f.hi);
-      s.*f.target = {v, v};
-    }
-    const double u = radial ? random.Uniform() : 0;
-    if (!EvaluateSample(s, u)) {
-      // A sample the check could not evaluate is drawn again, within reason.
-      if (++failed > n) {
-        result.error =
-            "Stichproben nicht auswertbar (Nutfl\x84"
-            "che oder d2 incl. QV <= 0)";
-        return result;
-      }
-      continue;
+  const bool drawn = DrawSamples(c, fields, n, options.seed, [&](const SampleState& s, double u) {
+    SampleState ends[2];
+    bool evaluated[2] = {false, false};
+    if (operating != nullptr) {
+      ends[0] = AtTemperature(s, cold);
+      ends[1] = AtTemperature(s, hot);
+      for (int e = 0; e < 2; ++e) evaluated[e] = EvaluateSample(ends[e], u);
     }
     for (std::size_t i = 0; i < cols.size(); ++i) {
       SampleColumn& col = cols[i];
       const QuantityStatistics& row = rows[i];
       const minmaxtype& r = RangeOf(s, col.quantity);
-      col.lo.push_back(r.min);
       col.sum += r.min;
+      col.histogram.Add(r.min);
+      if (keepValues) col.lo.push_back(r.min);
       if (col.eccentric) {
-        col.hi.push_back(r.max);
         col.sum += r.max;
+        col.histogram.Add(r.max);
+        if (keepValues) col.hi.push_back(r.max);
       }
-      const double top = col.eccentric ? r.max : r.min;
-      if (r.min < row.lowLimit || top > row.highLimit) ++col.outside;
+      if (Outside(r, col.eccentric, row)) ++col.outside;
+      if (operating != nullptr) {
+        // A sample that cannot be evaluated at an end of the range fails there.
+        bool out = false;
+        for (int e = 0; e < 2; ++e)
+          out = out || !evaluated[e] || Outside(RangeOf(ends[e], col.quantity), col.eccentric, row);
+        if (out) ++col.operatingOutside;
+      }
     }
+  });
+  if (!drawn) {
+    result.error =
+        "Stichproben nicht auswertbar (Nutfl\x84"
+        "che oder d2 incl. QV <= 0)";
+    return result;
   }
 
+  const double count = static_cast<double>(n);
   for (std::size_t i = 0; i < cols.size(); ++i) {
     SampleColumn& col = cols[i];
     QuantityStatistics& row = rows[i];
-    const double count = static_cast<double>(n);
     row.mean = col.sum / (col.eccentric ? 2 * count : count);
     row.outsidePct = static_cast<double>(col.outside) / count * 100;
-    row.histogram = Histogram(col, row, options.histogramBins);
-    row.low = QuantileInPlace(col.lo, kStatisticsLowShare);
-    row.high = QuantileInPlace(col.eccentric ? col.hi : col.lo, kStatisticsHighShare);
+    row.operatingOutsidePct = static_cast<double>(col.operatingOutside) / count * 100;
+    row.histogram = col.histogram.Take();
+    if (keepValues) {
+      row.low = QuantileInPlace(col.lo, kStatisticsLowShare);
+      row.high = QuantileInPlace(col.eccentric ? col.hi : col.lo, kStatisticsHighShare);
+      col.lo = {};
+      col.hi = {};
+    }
   }
+  if (!keepValues) FindPointsInPasses(c, fields, options, rows);
   result.samples = options.samples;
   result.rows = std::move(rows);
   return result;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/seal/design_state.h"
+#include "core/seal/operating_conditions.h"
 
 // Tolerance statistics of the current seal case: how the check quantities spread when every
 // toleranced input varies at random within its field, beside the worst case of the check.
@@ -16,11 +17,21 @@
 // u times the sample's radial gap, u uniform in [0, 1]; such a quantity has a value on the narrow
 // side and one on the wide side of the offset shaft, as the check has its min and max. The
 // numbers depend on nothing but the case, the sample count and the seed.
+//
+// With operating conditions every sample is also evaluated at the lowest and the highest
+// operating temperature (dimensions scaled as in the operating check, with swell); a sample
+// counts as outside for the operating case when the quantity is beyond a limit at either end.
+//
+// Up to kStatisticsExactLimit samples the values are kept and the 0.135 % and 99.865 % points
+// taken from them; above it the samples are drawn again from the same seed in further passes that
+// keep only the values near those points, so memory stays bounded and the points are the same.
 namespace rg4 {
 
 inline constexpr long kStatisticsDefaultSamples = 100000;
 inline constexpr long kStatisticsMaxSamples = 10000000;
 inline constexpr std::uint64_t kStatisticsDefaultSeed = 4711;
+// Above this many samples the points are found in passes instead of from kept values.
+inline constexpr long kStatisticsExactLimit = 250000;
 // The two points that enclose 99.73 % of the samples (±3 σ of a normal quantity).
 inline constexpr double kStatisticsLowShare = 0.00135;
 inline constexpr double kStatisticsHighShare = 0.99865;
@@ -66,7 +77,11 @@ struct QuantityStatistics {
   double lowLimit = 0;
   double highLimit = 0;
   bool hasLimit = false;
-  double outsidePct = 0;    // share of samples beyond a limit (either side), per cent
+  double outsidePct = 0;  // share of samples beyond a limit (either side), per cent
+  // Share of samples beyond a limit at either end of the operating temperature range (with
+  // operating conditions only), per cent.
+  bool hasOperating = false;
+  double operatingOutsidePct = 0;
   StatHistogram histogram;  // both sides of eccentric quantities
 };
 
@@ -74,6 +89,10 @@ struct StatisticsOptions {
   long samples = kStatisticsDefaultSamples;
   std::uint64_t seed = kStatisticsDefaultSeed;
   int histogramBins = 40;
+  // The resolved operating conditions of the case; none: the assembly state only.
+  const OperatingData* operating = nullptr;
+  // Above this sample count the bounded-memory passes are used.
+  long exactLimit = kStatisticsExactLimit;
 };
 
 struct ToleranceStatistics {

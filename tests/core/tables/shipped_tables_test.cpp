@@ -55,7 +55,8 @@ TEST_F(ShippedTablesTest, EverySourceBecomesATableThatDbfreadReadsAlike) {
                        out),
             0)
       << out;
-  for (const char* name : {"oring", "oringcs", "oringcs1", "oringdi", "oringmat", "printout"})
+  for (const char* name : {"oring", "oringcs", "oringcs1", "oringdi", "oringmat", "oringmet",
+                           "oringext", "oringbu", "printout"})
     EXPECT_NE(out.find(std::string(name) + ": "), std::string::npos) << name;
 }
 

@@ -1,0 +1,136 @@
+// The printout section of the operating conditions: inputs with their sources, the " op" rows
+// in the order of the assembly rows, the admissible gap with its advice.
+#include "core/output/operating_printout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "core/base/languages.h"
+#include "core/output/result_printout.h"
+#include "core/seal/check_calculation.h"
+#include "core/seal/operating_conditions.h"
+#include "core/tables/operating_tables.h"
+#include "golden.h"
+#include "printout_fixture.h"
+
+namespace rg4::testing_printout {
+namespace {
+
+// Table rows as shipped for the materials the cases name.
+OperatingTables Tables() {
+  OperatingTables t;
+  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6}, {"STEEL", "Carbon steel (1020)", 11.7e-6}};
+  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120}};
+  auto row = [](double p, double g70, double g90) {
+    ExtrusionLimitRow r;
+    r.pressure = p;
+    r.gap[0] = g70;
+    r.gap[2] = g90;
+    return r;
+  };
+  t.extrusionLimits = {row(34.5, 0.41, 0.71), row(68.9, 0.25, 0.61), row(103.4, 0.15, 0.51)};
+  t.backupGrooves = {{1.78, 3.51, 5.21}};
+  return t;
+}
+
+class OperatingPrintout : public PrintoutTest {
+ protected:
+  void SetUp() override {
+    PrintoutTest::SetUp();
+    InstallOperatingResolver(
+        [](const OperatingInputs& in, int type, OperatingData& d, std::string& error) {
+          return ResolveOperatingInputs(in, type, Tables(), d, error);
+        });
+    WriteExplanations("");
+  }
+  void SetConditions() {
+    SetOuterCase();
+    OperatingInputs& in = CaseOperating();
+    in.TempMin = -25;
+    in.TempMax = 110;
+    in.Housing = "AL";
+    in.Shaft = "STEEL";
+    in.Compound = "NBR";
+    in.Swell = 8;
+    in.Pressure = 50;
+    CheckCalculation();
+    ASSERT_FALSE(CalcFatal());
+    ASSERT_TRUE(CurrentOperatingOutcome().evaluated);
+  }
+  std::string PrintTab() {
+    UseWorkFolderName();
+    PrintResult(DeviceTabDataFile);
+    EXPECT_FALSE(Shell().Cancelled);
+    return Normalized(Read(root_ / "work" / "case.txt"), (root_ / "work").string() + "/", false);
+  }
+};
+
+TEST_F(OperatingPrintout, GermanScreenPrintoutWithConditions) {
+  SetConditions();
+  Config().SeparatorMode = 2;
+  PrintResult(DeviceScreen);
+  ASSERT_FALSE(Shell().Cancelled);
+  ExpectGolden("outer_operating_mode2.txt", Normalized(TextOut().content, Tmp(), true));
+}
+
+TEST_F(OperatingPrintout, EnglishTabPrintoutWithConditions) {
+  Config().Language = LanguageEnglish;
+  SetConditions();
+  ExpectGolden("outer_operating_tab_en.txt", PrintTab());
+}
+
+TEST_F(OperatingPrintout, OpRowsFollowTheAssemblyRowsAndTheirNames) {
+  SetConditions();
+  const std::string text = PrintTab();
+  // Every " op" row carries the name and unit of its assembly row.
+  for (const char* symbol :
+       {"d2", "QV", "s", "s exz", "t", "t exz", "gf", "el", "sq-", "sq", "sq exz"}) {
+    const std::string op = std::string("\t") + symbol + " op\t";
+    const auto at = text.find(op);
+    ASSERT_NE(at, std::string::npos) << symbol;
+    const std::size_t start = text.rfind('\n', at) + 1;
+    const std::string line = text.substr(start, text.find('\n', at) - start);
+    const std::string name = line.substr(0, line.find('\t'));
+    EXPECT_NE(text.find(name + "\t" + symbol + "\t"), std::string::npos) << symbol;
+  }
+  EXPECT_NE(text.find("\ts zul op\tmm\t"), std::string::npos);
+  // Outer sealing has no compression row, in either section.
+  EXPECT_EQ(text.find("cp op"), std::string::npos);
+}
+
+// The section's text rows (sources, model, advice) keep the HTML page well-formed.
+TEST_F(OperatingPrintout, HtmlWithConditionsIsWellFormed) {
+  SetConditions();
+  Config().HtmlBrowser = "";
+  const std::string page = Tmp() + "case.htm";
+  platform_.Answer(page);
+  PrintResult(DeviceHtml);
+  ASSERT_FALSE(Shell().Cancelled);
+  std::string out;
+  const std::string command = "/usr/bin/python3 " + std::string(RG4_FIXTURE_DIR) +
+                              "/tools/html_check.py '" + page + "' 2>&1";
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    ::pclose(p);
+  }
+  ASSERT_EQ(out.rfind("OK\n", 0), 0u) << out;
+  EXPECT_NE(out.find("TEXT:Betriebsbedingungen\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("TEXT:s zul op\n"), std::string::npos) << out;
+}
+
+TEST_F(OperatingPrintout, WithoutConditionsNothingIsAdded) {
+  SetOuterCase();
+  CheckCalculation();
+  const std::string without = PrintTab();
+  EXPECT_EQ(without.find(" op\t"), std::string::npos);
+  // Unknown keys alone are no conditions: the printout stays the same.
+  CaseOperating().UnknownKeys = {{"Colour", "red"}};
+  CheckCalculation();
+  EXPECT_EQ(PrintTab(), without);
+}
+
+}  // namespace
+}  // namespace rg4::testing_printout

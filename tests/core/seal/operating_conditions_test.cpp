@@ -1,0 +1,410 @@
+#include "core/seal/operating_conditions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/app/data_file.h"
+#include "core/base/messages.h"
+#include "core/seal/check_calculation.h"
+#include "core/seal/design_state.h"
+#include "core/util/file_content.h"
+
+namespace rg4 {
+namespace {
+
+// The extrusion rows of the shipped table (bar; mm for 70, 80, 90 Shore A; 80 not given).
+std::vector<ExtrusionLimitRow> ShippedLikeLimits() {
+  auto row = [](double p, double g70, double g90) {
+    ExtrusionLimitRow r;
+    r.pressure = p;
+    r.gap[0] = g70;
+    r.gap[2] = g90;
+    return r;
+  };
+  return {row(34.5, 0.41, 0.71), row(68.9, 0.25, 0.61), row(103.4, 0.15, 0.51),
+          row(137.9, 0.10, 0.41), row(206.8, 0.05, 0.25)};
+}
+
+OperatingData Data(double tMin, double tMax, double housing = 0, double shaft = 0,
+                   double compound = 0, double swell = 0) {
+  OperatingData d;
+  d.active = true;
+  d.tempMin = tMin;
+  d.tempMax = tMax;
+  d.housingAlpha = housing;
+  d.shaftAlpha = shaft;
+  d.compoundAlpha = compound;
+  d.swellPct = swell;
+  d.extrusionLimits = ShippedLikeLimits();
+  d.backupGrooves = {{1.78, 3.51, 5.21}, {2.62, 4.34, 6.05}, {3.53, 5.28, 6.99}};
+  return d;
+}
+
+template <typename Dim>
+void Set(Dim& x, double nom, double ut, double ot) {
+  x.nom = nom;
+  x.ut = ut;
+  x.ot = ot;
+}
+
+// A piston seal in a 50 mm bore: 44.2 x 3.53 ring, groove root 44.4 h9, piston 49.9 f7.
+void PistonIn50Bore() {
+  DesignState& s = Design();
+  s.SealingType = OuterSealing;
+  Set(s.d4, 50, 0, 0.039);
+  Set(s.d5, 49.9, -0.05, -0.025);
+  Set(s.d3, 44.4, -0.062, 0);
+  Set(s.d1, 44.2, -0.37, 0.37);
+  Set(s.d2, 3.53, -0.1, 0.1);
+  Set(s.b1, 4.8, 0, 0.25);
+  Set(s.r1, 0.6, -0.2, 0.2);
+}
+
+void ExpectSame(const OperatingRange& r, const minmaxtype& m, const char* name) {
+  EXPECT_EQ(r.min, m.min) << name;
+  EXPECT_EQ(r.max, m.max) << name;
+}
+
+TEST(OperatingConditions, RangeAtAssemblyTemperatureWithoutSwellIsTheAssemblyCheck) {
+  for (int type : {OuterSealing, InnerSealing, AxialSealing}) {
+    ResetDesignState();
+    PistonIn50Bore();
+    Design().SealingType = type;
+    Set(Design().d8, 44.4, 0, 0.1);
+    Set(Design().d7, 51.8, -0.1, 0);
+    Set(Design().h, 2.7, 0, 0.05);
+    CheckCalculation();
+    ASSERT_FALSE(CalcFatal()) << type;
+    const DesignState& s = Design();
+    const OperatingOutcome out = EvaluateOperating(s, Data(20, 20, 23.6e-6, 11.7e-6, 235e-6));
+    ASSERT_TRUE(out.evaluated) << type;
+    const OperatingResults& w = out.worst;
+    ExpectSame(w.Gap, s.Gap, "Gap");
+    ExpectSame(w.GapEcc, s.GapEcc, "GapEcc");
+    ExpectSame(w.D2Qv, s.D2Qv, "D2Qv");
+    ExpectSame(w.QvPct, s.QvPct, "QvPct");
+    ExpectSame(w.SqueezePct, s.SqueezePct, "SqueezePct");
+    ExpectSame(w.SqueezeEccPct, s.SqueezeEccPct, "SqueezeEccPct");
+    ExpectSame(w.SqueezeExclQvPct, s.SqueezeExclQvPct, "SqueezeExclQvPct");
+    ExpectSame(w.GrooveFillPct, s.GrooveFillPct, "GrooveFillPct");
+    ExpectSame(w.ElongationPct, s.ElongationPct, "ElongationPct");
+    if (type != OuterSealing) ExpectSame(w.CompressionPct, s.CompressionPct, "CompressionPct");
+  }
+}
+
+TEST(OperatingConditions, AluminiumBoreOnSteelPistonOpensTheGapByTheExpansionDifference) {
+  PistonIn50Bore();
+  // Bore and piston both exactly 50 mm: the gap grows by 50 · Δα · ΔT.
+  Set(Design().d4, 50, 0, 0);
+  Set(Design().d5, 50, 0, 0);
+  CheckCalculation();
+  const double al = 23.6e-6, steel = 11.7e-6;
+  const OperatingOutcome out = EvaluateOperating(Design(), Data(20, 120, al, steel, 235e-6));
+  ASSERT_TRUE(out.evaluated);
+  const double growth = out.atMax.GapEcc.max - Design().GapEcc.max;
+  EXPECT_NEAR(growth, 50 * (al - steel) * 100, 1e-12);
+  // The largest gap sits at the hot end: the bore grows faster than the piston.
+  EXPECT_EQ(out.worst.GapEcc.max, out.atMax.GapEcc.max);
+}
+
+TEST(OperatingConditions, SwellScalesTheRingByTheCubeRootOfTheVolume) {
+  PistonIn50Bore();
+  CheckCalculation();
+  const DesignState assembled = Design();
+  const OperatingOutcome out = EvaluateOperating(assembled, Data(20, 20, 0, 0, 0, 20));
+  ASSERT_TRUE(out.evaluated);
+  const double f = std::cbrt(1.2);
+  EXPECT_EQ(out.atMin.d1.min, assembled.d1.min * f);
+  EXPECT_EQ(out.atMin.d1.max, assembled.d1.max * f);
+  EXPECT_EQ(out.atMin.d2.min, assembled.d2.min * f);
+  EXPECT_EQ(out.atMin.d2.max, assembled.d2.max * f);
+
+  // Fill and squeeze follow from the check's own formulas on the swollen ring.
+  Set(Design().d1, assembled.d1.nom * f, assembled.d1.ut * f, assembled.d1.ot * f);
+  Set(Design().d2, assembled.d2.nom * f, assembled.d2.ut * f, assembled.d2.ot * f);
+  CheckCalculation();
+  const DesignState& swollen = Design();
+  EXPECT_NEAR(out.worst.GrooveFillPct.max, swollen.GrooveFillPct.max, 1e-9);
+  EXPECT_NEAR(out.worst.GrooveFillPct.min, swollen.GrooveFillPct.min, 1e-9);
+  EXPECT_NEAR(out.worst.SqueezePct.min, swollen.SqueezePct.min, 1e-9);
+  EXPECT_NEAR(out.worst.SqueezePct.max, swollen.SqueezePct.max, 1e-9);
+  EXPECT_GT(out.worst.GrooveFillPct.max, assembled.GrooveFillPct.max);
+}
+
+TEST(OperatingConditions, DimensionsAreLinearInTemperature) {
+  PistonIn50Bore();
+  CheckCalculation();
+  const OperatingData data = Data(-40, 120, 23.6e-6, 11.7e-6, 235e-6);
+  const DesignState cold = StateAtTemperature(Design(), data, -40);
+  const DesignState mid = StateAtTemperature(Design(), data, 40);
+  const DesignState hot = StateAtTemperature(Design(), data, 120);
+  EXPECT_NEAR(mid.d4.max, (cold.d4.max + hot.d4.max) / 2, 1e-12);
+  EXPECT_NEAR(mid.d3.min, (cold.d3.min + hot.d3.min) / 2, 1e-12);
+  EXPECT_NEAR(mid.d2.nom, (cold.d2.nom + hot.d2.nom) / 2, 1e-12);
+  EXPECT_NEAR(mid.b1.ot, (cold.b1.ot + hot.b1.ot) / 2, 1e-14);
+  // Outer sealing: the groove (d3, b1) belongs to the piston, the bore to the housing.
+  EXPECT_DOUBLE_EQ(hot.d3.nom, 44.4 * (1 + 11.7e-6 * 100));
+  EXPECT_DOUBLE_EQ(hot.b1.nom, 4.8 * (1 + 11.7e-6 * 100));
+  EXPECT_DOUBLE_EQ(hot.d4.nom, 50 * (1 + 23.6e-6 * 100));
+}
+
+// The worst case is taken at the ends of the range; no temperature inside it gives a value
+// outside the two ends (the results are monotonic in T for these cases).
+TEST(OperatingConditions, NoTemperatureInsideTheRangeLeavesTheEnds) {
+  for (int type : {OuterSealing, InnerSealing}) {
+    ResetDesignState();
+    PistonIn50Bore();
+    Design().SealingType = type;
+    if (type == InnerSealing) {
+      Set(Design().d3, 55.6, 0, 0.074);
+      Set(Design().d1, 49.5, -0.4, 0.4);
+    }
+    CheckCalculation();
+    const OperatingData data = Data(-40, 150, 23.6e-6, 11.7e-6, 235e-6, 8);
+    const OperatingOutcome out = EvaluateOperating(Design(), data);
+    ASSERT_TRUE(out.evaluated);
+    for (int i = 0; i <= 19; ++i) {
+      const double t = -40 + i * 10;
+      DesignState s = StateAtTemperature(Design(), data, t);
+      ASSERT_TRUE(RunCheckFormulas(s));
+      const double eps = 1e-9;
+      EXPECT_GE(s.SqueezePct.min, out.worst.SqueezePct.min - eps) << t;
+      EXPECT_LE(s.SqueezePct.max, out.worst.SqueezePct.max + eps) << t;
+      EXPECT_LE(s.GrooveFillPct.max, out.worst.GrooveFillPct.max + eps) << t;
+      EXPECT_GE(s.GrooveFillPct.min, out.worst.GrooveFillPct.min - eps) << t;
+      EXPECT_LE(s.GapEcc.max, out.worst.GapEcc.max + eps) << t;
+      EXPECT_LE(s.ElongationPct.max, out.worst.ElongationPct.max + eps) << t;
+      EXPECT_GE(s.ElongationPct.min, out.worst.ElongationPct.min - eps) << t;
+    }
+  }
+}
+
+// The same for the shipped example cases.
+TEST(OperatingConditions, ShippedExamplesStayWithinTheEnds) {
+  for (const char* name : {"outer_default.rg4", "inner_default.rg4", "axial_default.rg4"}) {
+    const auto text = ReadWholeFile(std::string(RG4_FIXTURE_DIR) + "/" + name, 1 << 20);
+    ASSERT_TRUE(text) << name;
+    std::string error;
+    ASSERT_TRUE(ParseDataFile(*text, Design(), error)) << name << ": " << error;
+    CheckCalculation();
+    ASSERT_FALSE(CalcFatal()) << name;
+    const OperatingData data = Data(-40, 150, 23.6e-6, 11.7e-6, 235e-6, 8);
+    const OperatingOutcome out = EvaluateOperating(Design(), data);
+    ASSERT_TRUE(out.evaluated) << name;
+    const OperatingResults& w = out.worst;
+    for (double t = -40; t <= 150; t += 5) {
+      DesignState s = StateAtTemperature(Design(), data, t);
+      ASSERT_TRUE(RunCheckFormulas(s));
+      const double eps = 1e-9;
+      for (const auto& [range, worst] : {std::pair{s.SqueezePct, w.SqueezePct},
+                                         {s.SqueezeEccPct, w.SqueezeEccPct},
+                                         {s.GrooveFillPct, w.GrooveFillPct},
+                                         {s.ElongationPct, w.ElongationPct},
+                                         {s.CompressionPct, w.CompressionPct},
+                                         {s.GapEcc, w.GapEcc},
+                                         {s.QvPct, w.QvPct}}) {
+        EXPECT_GE(range.min, worst.min - eps) << name << " at " << t;
+        EXPECT_LE(range.max, worst.max + eps) << name << " at " << t;
+      }
+    }
+  }
+}
+
+TEST(OperatingConditions, AdmissibleGapTakesTheStricterRowAndInterpolatesHardness) {
+  const auto rows = ShippedLikeLimits();
+  struct Case {
+    double pressure, hardness;
+    std::optional<double> gap;
+  };
+  const Case cases[] = {
+      {34.5, 70, 0.41},            // on a row
+      {34.6, 70, 0.25},            // just above: the next, stricter row
+      {100, 70, 0.15},             // between 68.9 and 103.4
+      {100, 90, 0.51},             //
+      {100, 80, 0.33},             // no 80 column: between 70 and 90
+      {100, 75, 0.15 + 0.36 / 4},  //
+      {0.1, 70, 0.41},             // the first row covers everything below it
+      {206.8, 90, 0.25},           // the last row
+      {206.9, 90, std::nullopt},   // beyond the table
+  };
+  for (const Case& c : cases) {
+    const auto gap = AdmissibleGap(rows, c.pressure, c.hardness);
+    ASSERT_EQ(gap.has_value(), c.gap.has_value()) << c.pressure << " bar " << c.hardness;
+    if (gap) {
+      EXPECT_NEAR(*gap, *c.gap, 1e-12) << c.pressure << " bar " << c.hardness;
+    }
+  }
+  // A value in the 80 column is used as its own point.
+  auto with80 = rows;
+  with80[2].gap[1] = 0.40;
+  EXPECT_NEAR(*AdmissibleGap(with80, 100, 80), 0.40, 1e-12);
+  EXPECT_NEAR(*AdmissibleGap(with80, 100, 85), 0.455, 1e-12);
+}
+
+TEST(OperatingConditions, BackupGrooveWidthFromTheNearestCrossSection) {
+  const std::vector<BackupGrooveRow> rows = {{1.78, 3.51, 5.21}, {2.62, 4.34, 6.05}};
+  EXPECT_EQ(BackupGrooveWidth(rows, 2.62, 1), 4.34);
+  EXPECT_EQ(BackupGrooveWidth(rows, 2.65, 2), 6.05);  // metric 2.65 next to 2.62
+  EXPECT_EQ(BackupGrooveWidth(rows, 1.80, 1), 3.51);
+  EXPECT_FALSE(BackupGrooveWidth(rows, 3.53, 1));
+  EXPECT_FALSE(BackupGrooveWidth({}, 1.78, 1));
+}
+
+std::vector<std::string> MessagesFor(OperatingData data, int pressureSides = 1) {
+  data.pressureSides = pressureSides;
+  const OperatingOutcome out = EvaluateOperating(Design(), data);
+  return OperatingMessages(Design(), data, out);
+}
+
+bool Has(const std::vector<std::string>& m, const std::string& head) {
+  for (const auto& t : m)
+    if (t.rfind(head, 0) == 0) return true;
+  return false;
+}
+
+TEST(OperatingConditions, ExtrusionGapAgainstHardnessAndPressure) {
+  PistonIn50Bore();
+  // Diametral gap up to 0.26 mm: beyond 0.15 (70 Shore A, 100 bar), within 0.51 (90 Shore A).
+  Set(Design().d5, 49.8, -0.021, 0);
+  CheckCalculation();
+  OperatingData data = Data(20, 20);
+  data.pressureBar = 100;
+  data.hardness = 70;
+  auto m = MessagesFor(data);
+  EXPECT_TRUE(Has(m, "Fehler : s exz 0.26>0.15 100bar H70")) << ::testing::PrintToString(m);
+  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 1x, b1 5.28 mm")) << ::testing::PrintToString(m);
+  m = MessagesFor(data, 2);
+  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 2x, b1 6.99 mm")) << ::testing::PrintToString(m);
+
+  data.hardness = 90;
+  m = MessagesFor(data);
+  EXPECT_FALSE(Has(m, "Fehler : s exz")) << ::testing::PrintToString(m);
+  EXPECT_FALSE(Has(m, "Warnung: St\x81tz")) << ::testing::PrintToString(m);
+
+  data.hardness = 95;  // clamped to the 90 column, with a warning
+  m = MessagesFor(data);
+  EXPECT_TRUE(Has(m, "Warnung: H\x84rte 95 -> 90 ShA")) << ::testing::PrintToString(m);
+  EXPECT_FALSE(Has(m, "Fehler : s exz"));
+
+  data.pressureBar = 300;  // beyond the table: no admissible gap, back-up rings advised
+  m = MessagesFor(data);
+  EXPECT_TRUE(Has(m, "Fehler : p > Tabelle s zul !")) << ::testing::PrintToString(m);
+  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 1x"));
+
+  data.pressureBar = 0;  // no pressure, no extrusion check
+  EXPECT_TRUE(MessagesFor(data).empty());
+}
+
+TEST(OperatingConditions, TemperatureSwellAndFillLimits) {
+  PistonIn50Bore();
+  Set(Design().b1, 5.3, 0, 0.25);  // room for the ring's expansion
+  CheckCalculation();
+  OperatingData data = Data(-25, 100, 11.7e-6, 11.7e-6, 235e-6);
+  data.serviceMin = -30;
+  data.serviceMax = 120;
+  auto m = MessagesFor(data);
+  EXPECT_TRUE(Has(m, "Warnung: T < Tmin Werkstoff + 10 K")) << ::testing::PrintToString(m);
+  data.tempMin = -35;
+  EXPECT_TRUE(Has(MessagesFor(data),
+                  "Fehler : T au\xE1"
+                  "erhalb Werkstoff !"));
+  data.tempMin = 0;
+  data.tempMax = 121;
+  EXPECT_TRUE(Has(MessagesFor(data),
+                  "Fehler : T au\xE1"
+                  "erhalb Werkstoff !"));
+  data.tempMax = 100;
+  EXPECT_TRUE(MessagesFor(data).empty()) << ::testing::PrintToString(MessagesFor(data));
+
+  // Swell: 30 % static, 15 % dynamic; in the narrower groove.
+  Set(Design().b1, 4.8, 0, 0.25);
+  CheckCalculation();
+  data.swellPct = 20;
+  m = MessagesFor(data);
+  EXPECT_FALSE(Has(m, "Fehler : Quellung"));
+  Design().MotionType = Dynamic;
+  EXPECT_TRUE(Has(MessagesFor(data), "Fehler : Quellung > 15 % !"));
+  Design().MotionType = Static;
+  data.swellPct = 31;
+  m = MessagesFor(data);
+  EXPECT_TRUE(Has(m, "Fehler : Quellung > 30 % !"));
+  // 31 % swell overfills this groove: the ring no longer fits.
+  EXPECT_TRUE(Has(m, "Fehler : gfT > 100 % !")) << ::testing::PrintToString(m);
+
+  // Shrinkage at the cold end lowers the squeeze below its limit.
+  data.swellPct = -12;
+  data.tempMin = -20;
+  EXPECT_TRUE(Has(MessagesFor(data), "Fehler : sqT < ")) << ::testing::PrintToString(m);
+}
+
+TEST(OperatingConditions, CheckCalculationAppendsTheMessagesThroughTheResolver) {
+  PistonIn50Bore();
+  CaseOperating().Swell = 40;
+  InstallOperatingResolver([](const OperatingInputs& in, int, OperatingData& d, std::string&) {
+    d = Data(20, 20, 0, 0, 0, in.Swell.value_or(0));
+    return true;
+  });
+  CheckCalculation();
+  EXPECT_TRUE(CurrentOperatingOutcome().evaluated);
+  EXPECT_TRUE(Has(Messages().texts, "Fehler : Quellung > 30 % !"));
+  // Without conditions the check is left as it was.
+  CaseOperating() = {};
+  CheckCalculation();
+  EXPECT_FALSE(CurrentOperatingOutcome().evaluated);
+  EXPECT_FALSE(Has(Messages().texts, "Fehler : Quellung"));
+
+  InstallOperatingResolver([](const OperatingInputs&, int, OperatingData&, std::string& e) {
+    e = "unbekannt";
+    return false;
+  });
+  CaseOperating().Compound = "XYZ";
+  CheckCalculation();
+  EXPECT_TRUE(Has(Messages().texts, "Fehler : Betriebsdaten unbekannt !"));
+  InstallOperatingResolver(nullptr);
+}
+
+// Every operating message has an entry in the German and the English explanation file, under a
+// key (its first 14 characters) that no other entry has.
+TEST(OperatingConditions, EveryMessageIsExplainedUnderItsOwnKey) {
+  const std::vector<std::string> messages = {"Fehler : sqT < 14.0 % !",
+                                             "Warnung: sqT < 14.0 % !",
+                                             "Fehler : sqT > 30.0 % !",
+                                             "Warnung: sqT > 30.0 % !",
+                                             "Fehler : gfT > 100 % !",
+                                             "Warnung: gfT > 85 % !",
+                                             "Fehler : s exz 0.25>0.15 100bar H70",
+                                             "Fehler : p > Tabelle s zul !",
+                                             "Warnung: St\x81tzring 1x, b1 5.28 mm",
+                                             "Fehler : T au\xE1"
+                                             "erhalb Werkstoff !",
+                                             "Warnung: T < Tmin Werkstoff + 10 K",
+                                             "Fehler : Quellung > 15 % !",
+                                             "Warnung: H\x84rte 95 -> 90 ShA",
+                                             "Warnung: H\x84rte fehlt, 70 ShA",
+                                             "Fehler : op nicht berechenbar !",
+                                             "Fehler : Betriebsdaten unbekannt !"};
+  for (const char* file : {"/rg4.err", "/en/rg4.err"}) {
+    const auto text = ReadWholeFile(std::string(RG4_SOURCE_DATA_DIR) + file, 1 << 20);
+    ASSERT_TRUE(text) << file;
+    const auto lines = SplitLines(*text);
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < lines.size(); i += 3) keys.push_back(MessageKey(lines[i]));
+    for (const auto& m : messages) {
+      EXPECT_LE(m.size(), MessageMaxLength) << m;
+      const auto at = std::find(keys.begin(), keys.end(), MessageKey(m));
+      ASSERT_NE(at, keys.end()) << file << ": " << m;
+      EXPECT_EQ(std::count(at, keys.end(), MessageKey(m)), 1) << file << ": " << m;
+      // Cause and remedy stay below the 255 characters the display conversion takes.
+      const std::size_t line = 3 * static_cast<std::size_t>(at - keys.begin());
+      EXPECT_LT(lines[line + 1].size(), 255u) << file << ": " << m;
+      EXPECT_LT(lines[line + 2].size(), 255u) << file << ": " << m;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rg4
