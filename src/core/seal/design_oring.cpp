@@ -134,7 +134,8 @@ ORingFit EvaluateORing(const DesignState& s, double d1, double d1Tol, double d2)
   return fit;
 }
 
-ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& rows) {
+ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& rows,
+                           bool keepCrossSection) {
   ORingProposal proposal;
   const std::vector<Size> sizes = Sizes(s, rows);
   if (sizes.empty()) return proposal;
@@ -161,6 +162,10 @@ ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>&
   const auto either = [&](const Size& z) { return chosen(z) || twin(z); };
   double margin = 0;
   if (const Size* z = BestOf(s, sizes, chosen, true, margin)) return propose(*z, margin);
+  if (keepCrossSection) {
+    if (const Size* z = BestOf(s, sizes, chosen, false, margin)) return propose(*z, margin);
+    return proposal;
+  }
   if (const Size* z = BestOf(s, sizes, twin, true, margin)) return propose(*z, margin);
   if (const Size* z = BestOf(s, sizes, either, false, margin)) return propose(*z, margin);
   return proposal;
