@@ -30,8 +30,10 @@
 #include "core/config/settings_defaults.h"
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
+#include "core/graphics/show_drawing.h"
 #include "core/help/help_text.h"
 #include "core/output/text_output.h"
+#include "core/platform.h"
 #include "core/util/file_dialogs.h"
 #include "core/util/format.h"
 #include "gui/dialogs/TForm_confvadirar.h"
@@ -41,6 +43,7 @@
 #include "gui/display_replay.h"
 #include "gui/generic_forms.h"
 #include "gui/graphics_window.h"
+#include "gui/own_texts.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -160,15 +163,23 @@ Tconfig::Tconfig(QWidget* parent) : QDialog(parent) {
   ok->setDefault(true);
   for (QPushButton* b : {ok, cancel, save, import}) row->addWidget(b);
   layout->addLayout(row);
+  // What OK confirms is kept for the next start as well (a failed write is reported, and the
+  // settings still hold for this run).
   connect(ok, &QPushButton::clicked, this, [this] {
     StoreControls();
+    rg4::SaveUserConfiguration();
+    rg4::Shell().Cancelled = false;
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(save, &QPushButton::clicked, this, [this] {
     StoreControls();
+    if (rg4::SaveUserConfiguration()) {
+      rg4::CurrentPlatform().ShowInfo(
+          rg4::ProgramTitle, S(Tr("Konfiguration gespeichert: ", "Configuration saved: ")) +
+                                 rg4::ConfigFilePath(".cfg"));
+    }
     rg4::Shell().Cancelled = false;
-    rg4::WriteConfiguration();
   });
   connect(import, &QPushButton::clicked, this, [this] {
     rg4::Shell().Cancelled = false;
@@ -883,7 +894,8 @@ void RunSettingsDialog(QWidget* parent) {
   rg4::Shell().Cancelled = false;
   {
     Tconfig dialog(parent);
-    dialog.exec();
+    // Confirmed settings show at once: the picture on the screen takes the new number format.
+    if (dialog.exec() == QDialog::Accepted) rg4::RedrawScreenView();
   }
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<RAruvavar*>(w)) window->ApplyBackground();
