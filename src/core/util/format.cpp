@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/config/configuration.h"
+#include "core/util/number_text.h"
 
 namespace rg4 {
 
@@ -304,7 +305,7 @@ std::optional<double> ParsePlainDecimal(std::string_view t) {
 
 }  // namespace
 
-double ParseReal(std::string_view text) {
+std::optional<double> ReadReal(std::string_view text) {
   // A plain loop: table fields come right-aligned with many leading blanks.
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -312,7 +313,7 @@ double ParseReal(std::string_view text) {
   // from_chars takes a minus sign but not a plus sign.
   if (text[i] == '+') {
     ++i;
-    if (i < text.size() && text[i] == '-') return 0;
+    if (i < text.size() && text[i] == '-') return std::nullopt;
   }
   if (const auto plain = ParsePlainDecimal(text.substr(i))) return *plain;
   std::string t(text.substr(i));
@@ -321,8 +322,12 @@ double ParseReal(std::string_view text) {
   const char* last = t.data() + t.size();
   double value = 0;
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
-  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value)) return 0;
+  if (res.ec != std::errc() || res.ptr != last || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+double ParseReal(std::string_view text) {
+  return ReadReal(text).value_or(0);
 }
 
 int ParseInt(std::string_view text) {

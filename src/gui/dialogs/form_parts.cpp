@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/help/help_text.h"
+#include "core/platform.h"
+#include "core/util/number_text.h"
+#include "gui/own_texts.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -50,7 +54,33 @@ void InputForm::reject() {
   QDialog::reject();
 }
 
+namespace {
+constexpr const char* kNumberFieldName = "rg4NumberField";
+}  // namespace
+
+void MarkNumberField(QLineEdit* edit, const QString& name) {
+  edit->setProperty(kNumberFieldName, name);
+}
+
+QLineEdit* InputForm::UnreadableNumberField() const {
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    const QVariant name = e->property(kNumberFieldName);
+    if (!name.isValid() || !e->isVisibleTo(this) || !e->isEnabled() || e->isReadOnly()) continue;
+    if (!rg4::ReadReal(S(e->text()))) return e;
+  }
+  return nullptr;
+}
+
 void InputForm::Confirm() {
+  if (QLineEdit* field = UnreadableNumberField()) {
+    rg4::CurrentPlatform().Beep();
+    rg4::CurrentPlatform().ShowError(
+        S(Tr("Keine Zahl im Feld \"%1\": \"%2\"", "Not a number in the field \"%1\": \"%2\"")
+              .arg(field->property(kNumberFieldName).toString(), field->text())));
+    field->setFocus();
+    field->selectAll();
+    return;
+  }
   // Cleared first: a take-over that runs a calculation may report a cancel of its own.
   rg4::Shell().Cancelled = false;
   TakeOver();
