@@ -123,6 +123,8 @@ void SaveCommand() {
   if (shell.Cancelled) return;
   shell.Modified = false;
   History().MarkSaved();
+  // A new case saved for the first time asked for its name: it is a recent file from now on.
+  AddRecentFile(shell.CurrentFileName);
 }
 
 void SaveAsCommand() {

@@ -277,6 +277,27 @@ TEST_F(Commands, ACaseIsSavedBackToTheFileItCameFrom) {
   }
 }
 
+// Save (Ctrl+S) of a new case asks for the name and enters the file in the recent files, as
+// Save As does; a cancelled name enters nothing.
+TEST_F(Commands, SaveOfANewCaseEntersTheRecentFiles) {
+  Shell().RecentFiles = {"/old/a.rg4", "", "", ""};
+  SaveCommand();  // no scripted answer: the name dialog is cancelled
+  EXPECT_TRUE(Shell().Cancelled);
+  EXPECT_EQ(Shell().RecentFiles[0], "/old/a.rg4");
+
+  const std::string path = folder_ / "neu.rg4";
+  platform_.Answer(path);
+  SaveCommand();
+  ASSERT_FALSE(Shell().Cancelled);
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(Shell().RecentFiles[0], path);
+  EXPECT_EQ(Shell().RecentFiles[1], "/old/a.rg4");
+  // Saved again: still one entry.
+  SaveCommand();
+  EXPECT_EQ(Shell().RecentFiles[0], path);
+  EXPECT_EQ(Shell().RecentFiles[1], "/old/a.rg4");
+}
+
 // A name typed in the save dialog with the data-file extension in other letters is written as
 // typed; a case saved that way is saved there again.
 TEST_F(Commands, SaveAsKeepsAnUpperCaseExtension) {
