@@ -18,6 +18,7 @@
 #include "core/base/shell_state.h"
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
+#include "core/graphics/display_list.h"
 #include "core/graphics/show_drawing.h"
 #include "core/help/help_picture_browser.h"
 #include "core/tables/user_tables.h"
@@ -172,7 +173,13 @@ void Thh::BuildViewMenus() {
 void Thh::BuildHelpMenu() {
   QMenu* help = AddMenu("mi_Help");
   AddItem(help, "mi_helpErrorMessages", rg4::ReviewMessagesCommand);
-  AddItem(help, "mi_helpHilfebild", rg4::BrowseHelpPictures);
+  AddItem(help, "mi_helpHilfebild", [] {
+    const std::uint64_t before = rg4::gw::PictureCount();
+    rg4::BrowseHelpPictures();
+    // The pictures go with the browser: the case's picture returns. Not in the demo, whose next
+    // text speaks about the picture on the screen.
+    if (!rg4::Shell().DemoRunning) rg4::RestoreResultGraphicIfDrawnOver(before);
+  });
   QMenu* language = help->addMenu(QString());
   language->setObjectName("mi_helplanguage");
   language->menuAction()->setObjectName("mi_helplanguage_action");

@@ -16,6 +16,8 @@
 #include "core/config/configuration.h"
 #include "core/config/languages.h"
 #include "core/graphics/display_list.h"
+#include "core/graphics/show_drawing.h"
+#include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "gui_test_support.h"
 
@@ -340,9 +342,39 @@ TEST_F(MainWindow, AFatalCaseLeavesNoStaleResultsOnTheScreen) {
   EXPECT_EQ((std::vector<QString>(fatalRow.begin() + 7, fatalRow.end())),
             (std::vector<QString>{"", "", "", ""}));
   EXPECT_TRUE(pictureOfA);
-  EXPECT_TRUE(rg4::TheDisplayList().Empty());
+  // Not A's picture, nor an empty (black) window: the window says there are no results.
+  std::string shown;
+  rg4::TheDisplayList().ForEach([&](const rg4::DisplayItem& e) { shown += std::string(e.text); });
+  EXPECT_NE(shown.find("Keine Ergebnisse"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fatal  : d4 = 0 !"), std::string::npos) << shown;
   EXPECT_TRUE(review.contains("Fatal  : d4 = 0 !")) << review.join("|").toStdString();
   EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  b.rg4[*]");
+}
+
+// The help-picture browser's pictures go when it closes: the case's picture returns.
+TEST_F(MainWindow, ClosingTheHelpPictureBrowserBringsTheCasePictureBack) {
+  rg4::test::ScratchFolder data;
+  rg4::Config().TempDir = data.MakeFolder("temp");
+  data.Write("rg4.dbh", "\"types\",\"Einbauarten\"\r\n\"radial\",\"Radial\"\r\n");
+  rg4::Config().PltDir = data.path();
+  rg4::CheckCalculation();
+  rg4::ShowResultGraphic();
+  const std::string casePicture = rg4::TheDisplayList().ToText();
+  ASSERT_FALSE(casePicture.empty());
+  std::string duringBrowser;
+  ModalScript script;
+  script.Then([&](QWidget* form) {
+    duringBrowser = rg4::TheDisplayList().ToText();
+    static_cast<QDialog*>(form)->reject();
+  });
+  window_.Item("mi_helpHilfebild")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  // The case's picture again (drawn anew: only the colour entries carried over may differ).
+  const std::string after = rg4::TheDisplayList().ToText();
+  EXPECT_FALSE(duringBrowser.find("sq max") != std::string::npos);
+  EXPECT_TRUE(casePicture.find("sq max") != std::string::npos);
+  EXPECT_TRUE(after.find("sq max") != std::string::npos);
+  EXPECT_NEAR(static_cast<double>(after.size()), static_cast<double>(casePicture.size()), 50);
 }
 
 TEST_F(MainWindow, CloseWithUnchangedInputsAsksNothing) {

@@ -81,6 +81,26 @@ std::string Fixed51(double v) {
   return FormatFixed(v, 5, 1);
 }
 
+// A case without results: rather than an empty window, the window says so and lists the fatal
+// findings (red shows on a dark and on a light background alike).
+void DrawNoResults() {
+  gw::Clear();
+  gw::Header(0, 0, 160, 120);
+  gw::SetColor(12);
+  gw::SetTextStyle(0, 0, 5, 4);
+  const bool german = TextLanguage(Config().Language) == LanguageGerman;
+  gw::OutTextXY(8, 104,
+                german ? "Keine Ergebnisse: die Eingaben sind nicht berechenbar"
+                       : "No results: the inputs cannot be calculated");
+  gw::SetTextStyle(0, 0, 4, 3.2);
+  double y = 90;
+  for (const std::string& text : Messages().texts) {
+    gw::OutTextXY(8, y, text);
+    y -= 8;
+  }
+  gw::ClearViewPort();
+}
+
 }  // namespace
 
 void ReportNotAvailable(const std::string& what) {
@@ -279,7 +299,7 @@ void DrawResultGraphic() {
   // A case without results must not stay under the previous case's picture: the window is
   // cleared and the fatal messages are shown instead.
   if (CalcFatal()) {
-    gw::Clear();
+    DrawNoResults();
     ReviewMessages();
     return;
   }
@@ -291,7 +311,7 @@ void RestoreResultGraphic() {
   const bool cancelled = shell.Cancelled;
   shell.Cancelled = false;
   if (CalcFatal())
-    gw::Clear();
+    DrawNoResults();
   else
     ShowResultGraphic();
   shell.Cancelled = cancelled;

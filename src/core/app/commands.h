@@ -37,7 +37,8 @@ void Recalculate();
 // Draws the result graphic chosen in the configuration, where the drawings are available.
 void DrawResultGraphic();
 // The case's result graphic again after the window showed something else (the emblem, a help
-// picture). A case without results leaves the window empty rather than open the message review.
+// picture). A case without results shows that it has none, with its fatal findings, rather than
+// open the message review.
 // Cancelled stays as it was.
 void RestoreResultGraphic();
 // RestoreResultGraphic when a picture was begun since PictureCount was picturesBefore.
