@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "../core/util/scratch_folder.h"
 #include "core/app/data_file.h"
@@ -19,6 +21,7 @@
 #include "core/graphics/show_drawing.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
+#include "core/util/current_file.h"
 #include "gui_test_support.h"
 
 namespace rg4gui {
@@ -207,6 +210,61 @@ TEST_F(MainWindow, SpreadsheetItemsStayDisabledUntilTheSpreadsheetStarted) {
   EXPECT_FALSE(window_.Item("mi_oleExportExcel")->isEnabled());
   EXPECT_FALSE(window_.Item("mi_oleImportExcel")->isEnabled());
   EXPECT_TRUE(window_.Item("mi_olePrintoutExcel")->isEnabled());
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const std::string& value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second)
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        ::unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Start Excel on a desktop that knows no program for a workbook: the user is told, and offered
+// to save the workbook that was made in the private work folder.
+TEST_F(MainWindow, StartExcelWithoutASpreadsheetProgramSaysSoAndOffersTheWorkbook) {
+  rg4::test::ScratchFolder data;
+  ScopedEnvironment env;
+  // A desktop with no programs at all: xdg-open finds none.
+  for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_DIRS"})
+    env.Set(name, data.MakeFolder("empty"));
+  env.Set("XDG_CURRENT_DESKTOP", "");
+  env.Set("DESKTOP_SESSION", "");
+  env.Set("PATH", "/usr/bin:/bin");
+  rg4::Config().TempDir = data.MakeFolder("temp");
+  const std::string path = data.Write("case.rg4", rg4::ComposeDataFile(rg4::DesignState{}));
+  rg4::LinkDataFile(path);
+  const std::string kept = data / "kept.xlsx";
+  QStringList boxes;
+  ModalScript script;
+  script
+      .Then([&](QWidget* box) {
+        boxes << static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+      })
+      .Then([&](QWidget* box) {
+        boxes << static_cast<QMessageBox*>(box)->text();
+        test::Answer(box, QMessageBox::No);
+      });
+  window_.Item("mi_olestartexcel")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0], "Excel kann nicht gestartet werden");
+  EXPECT_TRUE(boxes[1].contains("case_rg4.xlsx")) << boxes[1].toStdString();
+  EXPECT_FALSE(window_.Item("mi_oleExportExcel")->isEnabled());
 }
 
 // Closing a changed, named case: Yes saves and closes, No closes without saving, Cancel keeps

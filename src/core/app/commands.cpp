@@ -103,6 +103,21 @@ void DrawNoResults() {
 
 }  // namespace
 
+void KeepWorkbook(const std::string& workFile) {
+  const std::string name = workFile.substr(FileFolder(workFile).size());
+  const bool german = TextLanguage(Config().Language) == LanguageGerman;
+  const std::string question = german ? "Die Tabelle " + name + " liegt im Arbeitsordner " +
+                                            FileFolder(workFile) + ". Speichern unter ... ?"
+                                      : "The workbook " + name + " is in the work folder " +
+                                            FileFolder(workFile) + ". Save it as ... ?";
+  if (CurrentPlatform().Confirm(question) != ConfirmAnswer::Yes) return;
+  const auto target =
+      CurrentPlatform().ChooseSaveFile(Shell().CurrentDir, name, {"*.xlsx", "*.xlsx"});
+  if (!target) return;
+  if (CopyFileBlocks(workFile, *target))
+    CurrentPlatform().ShowInfo(ProgramTitle, (german ? "Gespeichert: " : "Saved: ") + *target);
+}
+
 void ReportNotAvailable(const std::string& what) {
   ShowInfo(what + ": in dieser Version noch nicht verf\x81gbar.");
 }
@@ -362,6 +377,8 @@ bool StartSpreadsheet() {
   NormalCursor();
   if (!started) {
     ShowNote("Excel kann nicht gestartet werden");
+    // The workbook was made but lies in the private work folder: the user may keep it.
+    if (FileReadable(target)) KeepWorkbook(target);
     shell.Cancelled = true;
     return false;
   }

@@ -52,8 +52,11 @@ bool CloseQuery();
 void FinishProgram();
 
 // Copies the current data file into the first column of a new spreadsheet and opens it. True on
-// success; the export and import items are enabled then.
+// success; the export and import items are enabled then. When no program opens it, the user is
+// told so and may save the workbook made in the work folder (KeepWorkbook).
 bool StartSpreadsheet();
+// Offers to save a workbook of the private work folder where the user chooses.
+void KeepWorkbook(const std::string& workFile);
 
 // View, CAD and Help commands.
 void ShowView(int view);

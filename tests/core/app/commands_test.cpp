@@ -415,6 +415,26 @@ TEST_F(Commands, SpreadsheetProgramThatDoesNotStartIsReported) {
   EXPECT_EQ(notes[0].text, "Excel kann nicht gestartet werden");
 }
 
+// The workbook made for a program that did not start lies in the private work folder: the user
+// is offered to save it and chooses where.
+TEST_F(Commands, AWorkbookNoProgramOpenedIsOfferedToSave) {
+  WriteCase("case.rg4", "x", 10);
+  Shell().CurrentFileName = "case";
+  platform_.programsStart = false;
+  const std::string work = WorkFilePath("case_rg4.xlsx");
+  std::ofstream(work) << "workbook";
+  const std::string kept = folder_ / "kept.xlsx";
+  platform_.Answer("yes");
+  platform_.Answer(kept);
+  EXPECT_FALSE(StartSpreadsheet());
+  const auto questions = platform_.RequestsOfKind("confirm");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].text.find(work.substr(0, work.rfind('/'))), std::string::npos)
+      << questions[0].text;
+  EXPECT_EQ(test::ReadBytes(kept), "workbook");
+  ASSERT_EQ(platform_.RequestsOfKind("info").size(), 1u);
+}
+
 TEST_F(Commands, MissingRecentFileIsDroppedWithANote) {
   const std::string kept = WriteCase("kept.rg4", "Kept", 30);
   Shell().RecentFiles = {folder_ / "gone.rg4", kept, "", ""};
