@@ -71,7 +71,7 @@ std::vector<std::string> HelpScreenLines(int language) {
   return {
       id + " Command Line Mode",
       "",
-      exe + " Filename [/I] [/CADi:j] [/NOGUI]",
+      exe + " Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT[:N[:S]]] [/NOGUI]",
       "",
       "/I       -> TXT file",
       "",
@@ -79,7 +79,7 @@ std::vector<std::string> HelpScreenLines(int language) {
       "            i: 1=DXF, 2=IGS, 5=TXT",
       "            j: index (1,2,3, ..)",
       "",
-      "/NOGOUI  -> No GUI, exit on fatal error",
+      "/NOGUI   -> No GUI, exit on fatal error",
       "",
       "/PDF:j   -> PDF file (printout, drawing j)",
       "",
