@@ -31,6 +31,7 @@
 #include "core/dialogs/generic_dialogs.h"
 #include "core/graphics/display_list.h"
 #include "core/graphics/show_drawing.h"
+#include "core/help/help_numbers.h"
 #include "core/help/help_text.h"
 #include "core/output/text_output.h"
 #include "core/platform.h"
@@ -43,6 +44,7 @@
 #include "gui/display_replay.h"
 #include "gui/generic_forms.h"
 #include "gui/graphics_window.h"
+#include "gui/help_key.h"
 #include "gui/own_texts.h"
 #include "gui/qt_text.h"
 
@@ -192,6 +194,17 @@ Tconfig::Tconfig(QWidget* parent) : QDialog(parent) {
       connect(b, &QPushButton::clicked, this, [number] { ShowHelp(number); });
     }
   }
+  // F1 shows the help of the page in front: that of its help button, else the graphics page's.
+  const auto ownHelp = [this] {
+    int number = rg4::help::SettingsGraphics;
+    for (const auto& help : rg4::SettingsHelpButtons()) {
+      auto* b = tabs_->currentWidget()->findChild<QPushButton*>(help.control);
+      if (b && help.number != rg4::help::HintWorkingDir) number = help.number;
+    }
+    SetOwnHelp(this, number);
+  };
+  connect(tabs_, &QTabWidget::currentChanged, this, ownHelp);
+  ownHelp();
   ConnectDefaultButtons();
   PlaceDialog(this);
   move(x(), y() - 10);
