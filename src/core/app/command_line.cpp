@@ -71,7 +71,7 @@ std::vector<std::string> HelpScreenLines(int language) {
   return {
       id + " Command Line Mode",
       "",
-      exe + " Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT[:N[:S]]] [/NOGUI]",
+      exe + " Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT] [/NOGUI]",
       "",
       "/I       -> TXT file",
       "",

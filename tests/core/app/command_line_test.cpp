@@ -62,7 +62,7 @@ TEST(HelpScreen, KeepsTheOriginalLinesAndAddsTheDesignAndStatisticsJobs) {
   const std::vector<std::string> original = {
       "RG4 Command Line Mode",
       "",
-      "wrg4 Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT[:N[:S]]] [/NOGUI]",
+      "wrg4 Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT] [/NOGUI]",
       "",
       "/I       -> TXT file",
       "",

@@ -362,7 +362,11 @@ TEST_F(Commands, AFatalCaseShowsNoStaleResults) {
   OpenCommand();
   EXPECT_TRUE(CalcFatal());
   EXPECT_EQ(Shell().CurrentFileName, "b");
-  EXPECT_TRUE(TheDisplayList().Empty());
+  // Not the previous picture: the window says there are no results.
+  const std::string shown = TheDisplayList().ToText();
+  EXPECT_EQ(shown.find("4;0;0;10;10"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Keine Ergebnisse"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fatal  : d4 = 0 !"), std::string::npos) << shown;
   const auto review = platform_.RequestsOfKind("choose");
   ASSERT_EQ(review.size(), 1u);
   ASSERT_FALSE(review[0].details.empty());
