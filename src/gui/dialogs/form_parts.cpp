@@ -56,7 +56,23 @@ void InputForm::reject() {
 
 namespace {
 constexpr const char* kNumberFieldName = "rg4NumberField";
+constexpr const char* kOemFieldName = "rg4OemField";
+
+// The first character of text that the OEM code page has no code for; empty when all have one.
+QString FirstCharacterWithoutOemCode(const QString& text) {
+  for (int i = 0; i < text.size();) {
+    const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString c = text.mid(i, n);
+    if (Q(rg4::OemToDisplay(rg4::DisplayToOem(S(c)))) != c) return c;
+    i += n;
+  }
+  return {};
+}
 }  // namespace
+
+void MarkOemTextField(QLineEdit* edit, const QString& name) {
+  edit->setProperty(kOemFieldName, name);
+}
 
 void MarkNumberField(QLineEdit* edit, const QString& name) {
   edit->setProperty(kNumberFieldName, name);
@@ -72,6 +88,22 @@ QLineEdit* InputForm::UnreadableNumberField() const {
 }
 
 void InputForm::Confirm() {
+  // Texts stored in the data file: a character its code page lacks would silently become "?".
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    const QVariant name = e->property(kOemFieldName);
+    if (!name.isValid()) continue;
+    const QString c = FirstCharacterWithoutOemCode(e->text());
+    if (c.isEmpty()) continue;
+    rg4::CurrentPlatform().Beep();
+    rg4::CurrentPlatform().ShowError(
+        S(Tr("Das Zeichen \"%1\" im Feld \"%2\" kann die Datendatei (Codepage 850) nicht "
+             "speichern.",
+             "The data file (code page 850) cannot store the character \"%1\" of the field "
+             "\"%2\".")
+              .arg(c, name.toString())));
+    e->setFocus();
+    return;
+  }
   if (QLineEdit* field = UnreadableNumberField()) {
     rg4::CurrentPlatform().Beep();
     rg4::CurrentPlatform().ShowError(

@@ -26,6 +26,9 @@ QWidget* InputFormParent();
 // Marks an edit as a number field named name (as the user knows it, display text): OK refuses a
 // text there that is not a number.
 void MarkNumberField(QLineEdit* edit, const QString& name);
+// Marks an edit whose text is stored as OEM text: OK refuses a character the code page lacks
+// (such as "€"), naming it and the field, rather than let it become "?".
+void MarkOemTextField(QLineEdit* edit, const QString& name);
 
 // An input form: Esc and "Abbrechen" set Cancelled; OK clears it, then takes the controls over.
 // A number field whose text is not a number stops OK: an error box names the field, which keeps

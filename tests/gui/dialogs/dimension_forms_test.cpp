@@ -110,6 +110,34 @@ TEST(DimensionFormTest, OkRefusesTextThatIsNotANumberAndNamesTheField) {
   }
 }
 
+// The header texts are stored in code page 850: "€" would silently become "?". OK refuses it,
+// naming the character and the field; umlauts and "ß" are taken.
+TEST(DrawingTitlesForm, OkRefusesACharacterTheDataFileCannotStore) {
+  test::QtPlatformScope scope;
+  TEingabetext1 form;
+  form.show();
+  ASSERT_TRUE(test::WaitExposed(&form));
+  Type(&form, "Edit_zeichname", QString::fromUtf8("Preis 5 \u20AC"));
+  QString message;
+  test::ModalScript script;
+  script.Then([&](QWidget* box) {
+    message = static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  Click(&form, "Button_ok");
+  EXPECT_TRUE(message.contains(QString::fromUtf8("\u20AC"))) << message.toStdString();
+  EXPECT_TRUE(message.contains("Zeichnungsname")) << message.toStdString();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.focusWidget(), Find<QLineEdit>(&form, "Edit_zeichname"));
+
+  Type(&form, "Edit_zeichname", QString::fromUtf8("Gr\u00F6\u00DFe"));
+  Click(&form, "Button_ok");
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(rg4::Design().DrawingName,
+            "Gr\x94\xE1"
+            "e");
+}
+
 TEST(DimensionFormTest, FitTextLocksDeviationsLive) {
   rg4::Design().d4.iso = "";
   TForm_rg4abm1 form;
