@@ -26,6 +26,7 @@
 #include "gui/dialogs/Tconfig.h"
 #include "gui/help_key.h"
 #include "gui/menu_accelerators.h"
+#include "gui/own_texts.h"
 #include "gui/qt_text.h"
 #include "gui/qt_translations.h"
 
@@ -145,8 +146,7 @@ void Thh::BuildViewMenus() {
   AddItem(db, "mi_dboringcs1", [] { rg4::DatabaseCommand(4); })->setText("oringcs1");
   AddItem(db, "mi_oringmat", [] { rg4::DatabaseCommand(3); })->setText("oringmat");
   db->addSeparator();
-  AddItem(db, "mi_dbrestore", rg4::RestoreTablesCommand)
-      ->setText(OemQ("Mitgelieferte Tabellen wiederherstellen..."));
+  AddItem(db, "mi_dbrestore", rg4::RestoreTablesCommand);
 
   QMenu* ole = AddMenu("mi_ole");
   QAction* start = AddItem(ole, "mi_olestartexcel", nullptr);
@@ -263,7 +263,10 @@ void Thh::ApplyMenuCaptions() {
   // Fixed captions with a letter: set again each time, as a letter another language had moved
   // must not stay moved.
   title("mi_ole", "&OLE");
-  text("mi_helpabout", "&About...");
+  // Captions of this window's own in the language of the menu texts.
+  text("mi_helpabout", Tr("Ü&ber RG4...", "&About RG4..."));
+  text("mi_dbrestore",
+       Tr("Mitgelieferte Tabellen wiederherstellen...", "Restore the shipped tables..."));
   MakeAcceleratorsUnique(menuBar()->actions());
   for (QMenu* menu : findChildren<QMenu*>()) MakeAcceleratorsUnique(menu->actions());
 }

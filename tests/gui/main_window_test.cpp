@@ -102,9 +102,13 @@ TEST_F(MainWindow, CaptionsFollowTheLanguage) {
       {0, "mi_fileopentable", "Öffnen...      (&Tabelle)"},
       {0, "mi_helplanguage", "Menu &Sprache"},
       {0, "mi_viewstatistik", "Toleranzstatistik"},
+      {0, "mi_helpabout", "Ü&ber RG4..."},
+      {0, "mi_dbrestore", "Mitgelieferte Tabellen wiederherstellen..."},
       {rg4::LanguageEnglish, "mi_FileSaveAs", "Save &As..."},
       {rg4::LanguageEnglish, "mi_helpwww", "&Web page"},
       {rg4::LanguageEnglish, "mi_viewstatistik", "Tolerance statistics"},
+      {rg4::LanguageEnglish, "mi_helpabout", "A&bout RG4..."},
+      {rg4::LanguageEnglish, "mi_dbrestore", "Restore the shipped tables..."},
       {rg4::LanguageRomanian, "mi_fileopentable", "Deschide... (&Tabele)"},
       // Its letter is the first free one: "&Vizualizare Rapida" and "&Imprimare" come first.
       {rg4::LanguageRomanian, "mi_viewquick3", "Vi&zualizare Rapida3"},
@@ -119,7 +123,9 @@ TEST_F(MainWindow, CaptionsFollowTheLanguage) {
       {rg4::LanguageRomanian, "mi_olestartexcel", "Start Excel"},
       {rg4::LanguageRomanian, "mi_viewlimits", "Limits"},
       {rg4::LanguageRomanian, "mi_helplanguageDeutsch", "&Deutsch"},
-      {rg4::LanguageRomanian, "mi_helpabout", "&About..."},
+      // The window's own captions in English for every language but German; the letter moves
+      // where the language's captions took it.
+      {rg4::LanguageRomanian, "mi_helpabout", "&About RG4..."},
   };
   for (const auto& c : cases) {
     if (c.language != 0) rg4::SetLanguage(c.language);
