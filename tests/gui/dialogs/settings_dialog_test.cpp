@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +65,21 @@ TEST(SettingsDialog, EveryControlOfTheTableIsOnTheForm) {
   EXPECT_EQ(form.windowTitle(), "RG4 Konfiguration");
   EXPECT_EQ(Find<QLabel>(&form, "Label_dirdata")->text(), ".rg4 Ordner");
   EXPECT_EQ(Find<QCheckBox>(&form, "CheckBox_aktuellfile")->text(), "aktuell.rg4 ?");
+  // No placeholders, typos or English among the German captions.
+  EXPECT_EQ(tabs->tabText(0), "Ordner");
+  EXPECT_EQ(Find<QCheckBox>(&form, "CheckBox_zeichlogo")->text(),
+            "Logo im Schriftfeld ($logo_1.dx$) ?");
+  for (auto* b : form.findChildren<QPushButton*>())
+    EXPECT_FALSE(b->text().endsWith("..") && !b->text().endsWith("...") && b->text() != "..")
+        << b->text().toStdString();
+  for (auto* box : form.findChildren<QGroupBox*>())
+    EXPECT_FALSE(box->title().contains("groesse")) << box->title().toStdString();
+  bool fourDigitYears = false;
+  for (auto* r : form.findChildren<QAbstractButton*>()) {
+    EXPECT_FALSE(r->text().endsWith("/YYY")) << r->text().toStdString();
+    fourDigitYears = fourDigitYears || r->text() == "DD/MM/YYYY";
+  }
+  EXPECT_TRUE(fourDigitYears);
 }
 
 TEST(SettingsDialog, ShowsTheConfigurationAndOkTakesTheChangesOver) {
