@@ -18,19 +18,19 @@ namespace rg4gui {
 namespace {
 // The help text of the drawing texts (header) dialog.
 constexpr int kDrawingTitlesHelp = 1215;
-} // namespace
+}  // namespace
 
-TEingabetext1::TEingabetext1(QWidget *parent) : InputForm(parent) {
+TEingabetext1::TEingabetext1(QWidget* parent) : InputForm(parent) {
   setObjectName("TEingabetext1");
   setWindowTitle(OemQ(rg4::ProgramId));
   SetOwnHelp(this, kDrawingTitlesHelp);
-  auto *layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  auto *form = new QFormLayout;
+  auto* form = new QFormLayout;
   const rg4::DrawingTitles titles = rg4::CurrentDrawingTitles();
-  auto field = [&](const char *name, const char *label, int maxLength,
-                   const std::string &text, int width) {
-    auto *e = new QLineEdit(Q(text), this);
+  auto field = [&](const char* name, const char* label, int maxLength, const std::string& text,
+                   int width) {
+    auto* e = new QLineEdit(Q(text), this);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     // Wide enough for the longest text the field takes.
@@ -47,9 +47,9 @@ TEingabetext1::TEingabetext1(QWidget *parent) : InputForm(parent) {
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   layout->addLayout(form);
 
-  auto *row = new QHBoxLayout;
-  auto *ok = NamedButton(this, "Button_ok", "OK");
-  auto *cancel = NamedButton(this, "Button_cancel", "Abbrechen");
+  auto* row = new QHBoxLayout;
+  auto* ok = NamedButton(this, "Button_ok", "OK");
+  auto* cancel = NamedButton(this, "Button_cancel", "Abbrechen");
   ok->setDefault(true);
   row->addStretch();
   row->addWidget(ok);
@@ -61,9 +61,8 @@ TEingabetext1::TEingabetext1(QWidget *parent) : InputForm(parent) {
 }
 
 void TEingabetext1::TakeOver() {
-  rg4::StoreDrawingTitles({S(name_->text()), S(number_->text()),
-                           S(name2_->text()), S(remark1_->text()),
-                           S(remark2_->text())});
+  rg4::StoreDrawingTitles({S(name_->text()), S(number_->text()), S(name2_->text()),
+                           S(remark1_->text()), S(remark2_->text())});
 }
 
-} // namespace rg4gui
+}  // namespace rg4gui

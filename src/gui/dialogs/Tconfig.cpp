@@ -52,60 +52,54 @@ namespace rg4gui {
 
 namespace {
 
-QStringList OemItems(std::initializer_list<const char *> items) {
+QStringList OemItems(std::initializer_list<const char*> items) {
   QStringList list;
-  for (const char *item : items)
-    list << OemQ(item);
+  for (const char* item : items) list << OemQ(item);
   return list;
 }
 
-QLineEdit *NamedEdit(QWidget *parent, const char *name, int maxLength = 0) {
-  auto *e = new QLineEdit(parent);
+QLineEdit* NamedEdit(QWidget* parent, const char* name, int maxLength = 0) {
+  auto* e = new QLineEdit(parent);
   e->setObjectName(name);
-  if (maxLength > 0)
-    e->setMaxLength(maxLength);
+  if (maxLength > 0) e->setMaxLength(maxLength);
   return e;
 }
 
-QCheckBox *NamedCheck(QWidget *parent, const char *name,
-                      const std::string &oemCaption) {
-  auto *b = new QCheckBox(OemQ(oemCaption), parent);
+QCheckBox* NamedCheck(QWidget* parent, const char* name, const std::string& oemCaption) {
+  auto* b = new QCheckBox(OemQ(oemCaption), parent);
   b->setObjectName(name);
   return b;
 }
 
-QSpinBox *NamedSpin(QWidget *parent, const char *name) {
-  auto *s = new QSpinBox(parent);
+QSpinBox* NamedSpin(QWidget* parent, const char* name) {
+  auto* s = new QSpinBox(parent);
   s->setObjectName(name);
-  for (const auto &r : rg4::SpinRanges()) {
-    if (name != std::string(r.control))
-      continue;
+  for (const auto& r : rg4::SpinRanges()) {
+    if (name != std::string(r.control)) continue;
     s->setRange(r.minimum, r.maximum);
-    s->setMinimumWidth(
-        s->fontMetrics().horizontalAdvance(QString(r.digits + 3, '0')));
+    s->setMinimumWidth(s->fontMetrics().horizontalAdvance(QString(r.digits + 3, '0')));
   }
   return s;
 }
 
-QTableWidget *NamedGrid(QWidget *parent, const char *name, int rows,
-                        std::initializer_list<const char *> titles) {
-  auto *g = new QTableWidget(rows, static_cast<int>(titles.size()), parent);
+QTableWidget* NamedGrid(QWidget* parent, const char* name, int rows,
+                        std::initializer_list<const char*> titles) {
+  auto* g = new QTableWidget(rows, static_cast<int>(titles.size()), parent);
   g->setObjectName(name);
   g->setHorizontalHeaderLabels(OemItems(titles));
   g->horizontalHeader()->setStretchLastSection(true);
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < g->columnCount(); ++c)
-      g->setItem(r, c, new QTableWidgetItem);
+    for (int c = 0; c < g->columnCount(); ++c) g->setItem(r, c, new QTableWidgetItem);
   return g;
 }
 
-QString CellText(const QTableWidget *g, int row, int column) {
-  const QTableWidgetItem *item = g->item(row, column);
+QString CellText(const QTableWidget* g, int row, int column) {
+  const QTableWidgetItem* item = g->item(row, column);
   return item ? item->text() : QString();
 }
 
-void SetCellText(QTableWidget *g, int row, int column, const QString &text) {
-  if (QTableWidgetItem *item = g->item(row, column)) {
+void SetCellText(QTableWidget* g, int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = g->item(row, column)) {
     item->setText(text);
   } else {
     g->setItem(row, column, new QTableWidgetItem(text));
@@ -113,43 +107,42 @@ void SetCellText(QTableWidget *g, int row, int column, const QString &text) {
 }
 
 // Style bits of the configuration: 1 bold, 2 italic, 4 underline, 8 strike-out.
-int StyleBits(const QFont &f) {
+int StyleBits(const QFont& f) {
   return (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) |
          (f.strikeOut() ? 8 : 0);
 }
 
-void ApplyStyleBits(QFont &f, int bits) {
+void ApplyStyleBits(QFont& f, int bits) {
   f.setBold(bits & 1);
   f.setItalic(bits & 2);
   f.setUnderline(bits & 4);
   f.setStrikeOut(bits & 8);
 }
 
-int RgbNumber(const QColor &c) {
+int RgbNumber(const QColor& c) {
   return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-void ShowHelp(int number) { rg4::ShowHelpText(number, 1); }
-
-// A row of a grid layout: label, field, further widgets.
-void AddRow(QGridLayout *grid, QWidget *label, QWidget *field,
-            std::initializer_list<QWidget *> more = {}) {
-  const int row = grid->rowCount();
-  if (label)
-    grid->addWidget(label, row, 0);
-  if (field)
-    grid->addWidget(field, row, 1);
-  int column = 2;
-  for (QWidget *w : more)
-    grid->addWidget(w, row, column++);
+void ShowHelp(int number) {
+  rg4::ShowHelpText(number, 1);
 }
 
-} // namespace
+// A row of a grid layout: label, field, further widgets.
+void AddRow(QGridLayout* grid, QWidget* label, QWidget* field,
+            std::initializer_list<QWidget*> more = {}) {
+  const int row = grid->rowCount();
+  if (label) grid->addWidget(label, row, 0);
+  if (field) grid->addWidget(field, row, 1);
+  int column = 2;
+  for (QWidget* w : more) grid->addWidget(w, row, column++);
+}
 
-Tconfig::Tconfig(QWidget *parent) : QDialog(parent) {
+}  // namespace
+
+Tconfig::Tconfig(QWidget* parent) : QDialog(parent) {
   setObjectName("Tconfig");
   setWindowTitle(OemQ(std::string(rg4::ProgramId) + " " + "Konfiguration"));
-  auto *layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("PageControl1");
   tabs_->addTab(BuildDirectories(), "Ordner");
@@ -164,14 +157,13 @@ Tconfig::Tconfig(QWidget *parent) : QDialog(parent) {
   tabs_->setCurrentIndex(1);
   layout->addWidget(tabs_);
 
-  auto *row = new QHBoxLayout;
-  auto *ok = NamedButton(this, "Button_ok", "OK");
-  auto *cancel = NamedButton(this, "Button_cancel", "Abbrechen");
-  auto *save = NamedButton(this, "Button_save", "&Speichern");
-  auto *import = NamedButton(this, "Button_import", "Import...");
+  auto* row = new QHBoxLayout;
+  auto* ok = NamedButton(this, "Button_ok", "OK");
+  auto* cancel = NamedButton(this, "Button_cancel", "Abbrechen");
+  auto* save = NamedButton(this, "Button_save", "&Speichern");
+  auto* import = NamedButton(this, "Button_import", "Import...");
   ok->setDefault(true);
-  for (QPushButton *b : {ok, cancel, save, import})
-    row->addWidget(b);
+  for (QPushButton* b : {ok, cancel, save, import}) row->addWidget(b);
   layout->addLayout(row);
   // What OK confirms is kept for the next start as well (a failed write is
   // reported, and the settings still hold for this run).
@@ -186,20 +178,18 @@ Tconfig::Tconfig(QWidget *parent) : QDialog(parent) {
     StoreControls();
     if (rg4::SaveUserConfiguration()) {
       rg4::CurrentPlatform().ShowInfo(
-          rg4::ProgramTitle,
-          S(Tr("Konfiguration gespeichert: ", "Configuration saved: ")) +
-              rg4::ConfigFilePath(".cfg"));
+          rg4::ProgramTitle, S(Tr("Konfiguration gespeichert: ", "Configuration saved: ")) +
+                                 rg4::ConfigFilePath(".cfg"));
     }
     rg4::Shell().Cancelled = false;
   });
   connect(import, &QPushButton::clicked, this, [this] {
     rg4::Shell().Cancelled = false;
     rg4::ImportConfiguration();
-    if (!rg4::Shell().Cancelled)
-      LoadControls();
+    if (!rg4::Shell().Cancelled) LoadControls();
   });
-  for (const auto &help : rg4::SettingsHelpButtons()) {
-    if (auto *b = findChild<QPushButton *>(help.control)) {
+  for (const auto& help : rg4::SettingsHelpButtons()) {
+    if (auto* b = findChild<QPushButton*>(help.control)) {
       const int number = help.number;
       connect(b, &QPushButton::clicked, this, [number] { ShowHelp(number); });
     }
@@ -208,10 +198,9 @@ Tconfig::Tconfig(QWidget *parent) : QDialog(parent) {
   // graphics page's.
   const auto ownHelp = [this] {
     int number = rg4::help::SettingsGraphics;
-    for (const auto &help : rg4::SettingsHelpButtons()) {
-      auto *b = tabs_->currentWidget()->findChild<QPushButton *>(help.control);
-      if (b && help.number != rg4::help::HintWorkingDir)
-        number = help.number;
+    for (const auto& help : rg4::SettingsHelpButtons()) {
+      auto* b = tabs_->currentWidget()->findChild<QPushButton*>(help.control);
+      if (b && help.number != rg4::help::HintWorkingDir) number = help.number;
     }
     SetOwnHelp(this, number);
   };
@@ -224,93 +213,85 @@ Tconfig::Tconfig(QWidget *parent) : QDialog(parent) {
   LoadControls();
 }
 
-QWidget *Tconfig::BuildDirectories() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildDirectories() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_dir");
-  auto *outer = new QVBoxLayout(tab);
-  auto *box = new QGroupBox("Ordner", tab);
+  auto* outer = new QVBoxLayout(tab);
+  auto* box = new QGroupBox("Ordner", tab);
   box->setObjectName("GroupBox_dir");
   outer->addWidget(box);
-  auto *grid = new QGridLayout(box);
-  grid->addWidget(NamedLabel(box, "Label_user", rg4::UserLabelText()), 0, 0, 1,
-                  3);
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(NamedLabel(box, "Label_user", rg4::UserLabelText()), 0, 0, 1, 3);
   struct Folder {
-    const char *label;
+    const char* label;
     std::string caption;
-    const char *edit;
-    const char *button;
+    const char* edit;
+    const char* button;
   };
   const Folder folders[] = {
-      {"Label_dirdbf", "Ordner f\x81r Datenbankdateien (dbf)", "Edit_dirdbf",
-       "Button_dirdbf"},
-      {"Label_dirplt", "Hilfebilder(plt), Hilfetext(hlp), Demoskript(dem)",
-       "Edit_dirplt", "Button_dirplt"},
-      {"Label_dirtemp", "Tempor\x84rer Ordner", "Edit_dirtemp",
-       "Button_dirtemp"},
-      {"Label_dirdata", std::string(".") + rg4::DataFileExt + " Ordner",
-       "Edit_dirdata", "Button_dirdata"},
+      {"Label_dirdbf", "Ordner f\x81r Datenbankdateien (dbf)", "Edit_dirdbf", "Button_dirdbf"},
+      {"Label_dirplt", "Hilfebilder(plt), Hilfetext(hlp), Demoskript(dem)", "Edit_dirplt",
+       "Button_dirplt"},
+      {"Label_dirtemp", "Tempor\x84rer Ordner", "Edit_dirtemp", "Button_dirtemp"},
+      {"Label_dirdata", std::string(".") + rg4::DataFileExt + " Ordner", "Edit_dirdata",
+       "Button_dirdata"},
       {"Label_dircad", "CAD Ordner", "Edit_dircad", "Button_dircad"},
-      {"Label_direxe", "TALVORN-Programm-Ordner", "Edit_direxe",
-       "Button_direxe"},
+      {"Label_direxe", "TALVORN-Programm-Ordner", "Edit_direxe", "Button_direxe"},
       {"Label_diredi", "EDI Ordner", "Edit_diredi", "Button_diredi"},
   };
-  for (const auto &f : folders) {
-    QLineEdit *edit =
-        NamedEdit(box, f.edit, f.edit == std::string("Edit_dirdata") ? 60 : 0);
-    QPushButton *choose = NamedButton(box, f.button, "...");
+  for (const auto& f : folders) {
+    QLineEdit* edit = NamedEdit(box, f.edit, f.edit == std::string("Edit_dirdata") ? 60 : 0);
+    QPushButton* choose = NamedButton(box, f.button, "...");
     if (f.edit == std::string("Edit_dirtemp")) {
-      QPushButton *env = NamedButton(box, "Button_dirtempenv", "<");
+      QPushButton* env = NamedButton(box, "Button_dirtempenv", "<");
       AddRow(grid, NamedLabel(box, f.label, f.caption), edit, {choose, env});
-      connect(env, &QPushButton::clicked, this, [edit] {
-        edit->setText(Q(rg4::TemporaryFolderFromEnvironment()));
-      });
+      connect(env, &QPushButton::clicked, this,
+              [edit] { edit->setText(Q(rg4::TemporaryFolderFromEnvironment())); });
     } else {
       AddRow(grid, NamedLabel(box, f.label, f.caption), edit, {choose});
     }
     connect(choose, &QPushButton::clicked, this, [edit] {
       edit->setText(Q(rg4::ChooseFolder(S(edit->text()))));
-      rg4::Shell().Cancelled = false; // a cancelled choice keeps the field
+      rg4::Shell().Cancelled = false;  // a cancelled choice keeps the field
     });
   }
-  QLineEdit *working = NamedEdit(box, "Edit_dirworking");
+  QLineEdit* working = NamedEdit(box, "Edit_dirworking");
   working->setEnabled(false);
-  AddRow(grid, NamedLabel(box, "Label_dirworking", "Arbeitsverzeichnis"),
-         working, {NamedButton(box, "Button_workingDir", "?")});
+  AddRow(grid, NamedLabel(box, "Label_dirworking", "Arbeitsverzeichnis"), working,
+         {NamedButton(box, "Button_workingDir", "?")});
   outer->addStretch();
   return tab;
 }
 
-QWidget *Tconfig::BuildGraphics() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildGraphics() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_grafik");
-  auto *grid = new QGridLayout(tab);
-  auto *mode = new RadioGroup(tab, "RadioGroup_bildschirmgrafik", "Farbgrafik",
-                              {"color", "monochrom"});
+  auto* grid = new QGridLayout(tab);
+  auto* mode =
+      new RadioGroup(tab, "RadioGroup_bildschirmgrafik", "Farbgrafik", {"color", "monochrom"});
   grid->addWidget(mode, 0, 0);
-  auto *colors = new QVBoxLayout;
+  auto* colors = new QVBoxLayout;
   panel_ = new QLabel(tab);
   panel_->setObjectName("Panel_colour");
   panel_->setAutoFillBackground(true);
   panel_->setAlignment(Qt::AlignCenter);
-  if (const QScreen *screen = QApplication::primaryScreen()) {
-    panel_->setText(QString("%1 x %2")
-                        .arg(screen->geometry().width())
-                        .arg(screen->geometry().height()));
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    panel_->setText(
+        QString("%1 x %2").arg(screen->geometry().width()).arg(screen->geometry().height()));
   }
   colors->addWidget(panel_);
-  auto *background =
-      NamedButton(tab, "Button_hintergrundfarbe", "Hintergrundfarbe...");
+  auto* background = NamedButton(tab, "Button_hintergrundfarbe", "Hintergrundfarbe...");
   colors->addWidget(background);
   grid->addLayout(colors, 0, 1);
   connect(background, &QPushButton::clicked, this, &Tconfig::ChooseBackground);
 
-  auto *size = new QGroupBox(OemQ("Fenstergr\x94\xE1"
+  auto* size = new QGroupBox(OemQ("Fenstergr\x94\xE1"
                                   "e"),
                              tab);
   size->setObjectName("GroupBox_aufloesung");
-  auto *sizeRow = new QHBoxLayout(size);
-  QLineEdit *x = NamedEdit(size, "Edit_x", 4);
-  QLineEdit *y = NamedEdit(size, "Edit_y", 4);
+  auto* sizeRow = new QHBoxLayout(size);
+  QLineEdit* x = NamedEdit(size, "Edit_x", 4);
+  QLineEdit* y = NamedEdit(size, "Edit_y", 4);
   sizeRow->addWidget(NamedLabel(size, "Label_x", "x"));
   sizeRow->addWidget(x);
   sizeRow->addWidget(NamedLabel(size, "Label_y", "y"));
@@ -320,19 +301,15 @@ QWidget *Tconfig::BuildGraphics() {
   connect(x, &QLineEdit::editingFinished, this, &Tconfig::ApplyWindowSize);
   connect(y, &QLineEdit::editingFinished, this, &Tconfig::ApplyWindowSize);
 
-  auto *fields = new QGridLayout;
+  auto* fields = new QGridLayout;
   AddRow(fields, NamedLabel(tab, "Label_zoomfaktor", "Zoomfaktor"),
-         NamedEdit(tab, "Edit_zoomfaktor"),
-         {NamedButton(tab, "Button_zoom", "<")});
-  AddRow(fields, NamedLabel(tab, "Label_panfaktor", "Pan-Faktor"),
-         NamedEdit(tab, "Edit_panfaktor"),
+         NamedEdit(tab, "Edit_zoomfaktor"), {NamedButton(tab, "Button_zoom", "<")});
+  AddRow(fields, NamedLabel(tab, "Label_panfaktor", "Pan-Faktor"), NamedEdit(tab, "Edit_panfaktor"),
          {NamedButton(tab, "Button_pan", "<")});
-  AddRow(fields,
-         NamedLabel(tab, "Label_textbreitenfaktor", "Textbreitenfaktor"),
+  AddRow(fields, NamedLabel(tab, "Label_textbreitenfaktor", "Textbreitenfaktor"),
          NamedEdit(tab, "Edit_textbreitenfaktor"),
          {NamedButton(tab, "Button_textbreitenfaktor", "<")});
-  AddRow(fields,
-         NamedLabel(tab, "Label_texthoehenfaktor", "Texth\x94henfaktor"),
+  AddRow(fields, NamedLabel(tab, "Label_texthoehenfaktor", "Texth\x94henfaktor"),
          NamedEdit(tab, "Edit_texthoehenfaktor"),
          {NamedButton(tab, "Button_texthoehenfaktor", "<")});
   AddRow(fields,
@@ -341,37 +318,35 @@ QWidget *Tconfig::BuildGraphics() {
                     "e"),
          NamedSpin(tab, "SpinEdit_dialogfenster"),
          {new QLabel("%", tab), NamedButton(tab, "Button_dialogsize", "<")});
-  AddRow(
-      fields,
-      NamedLabel(tab, "Label_dialogelemente",
-                 "Dialogelemente Gr\x94\xE1"
-                 "e"),
-      NamedSpin(tab, "SpinEdit_dialogelemente"),
-      {new QLabel("%", tab), NamedButton(tab, "Button_dialogelemente", "<")});
+  AddRow(fields,
+         NamedLabel(tab, "Label_dialogelemente",
+                    "Dialogelemente Gr\x94\xE1"
+                    "e"),
+         NamedSpin(tab, "SpinEdit_dialogelemente"),
+         {new QLabel("%", tab), NamedButton(tab, "Button_dialogelemente", "<")});
   grid->addLayout(fields, 1, 0, 1, 2);
 
-  auto *right = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
   right->addWidget(NamedCheck(tab, "CheckBox_umrandung", "Umrandung"));
-  auto *text = new QGroupBox("Text", tab);
+  auto* text = new QGroupBox("Text", tab);
   text->setObjectName("GroupBox_text");
-  auto *textRow = new QHBoxLayout(text);
-  auto *fontButton = NamedButton(text, "Button_font", "Font...");
+  auto* textRow = new QHBoxLayout(text);
+  auto* fontButton = NamedButton(text, "Button_font", "Font...");
   textRow->addWidget(fontButton);
   textRow->addWidget(NamedEdit(text, "Edit_font", 60));
   textRow->addWidget(NamedLabel(text, "Label_hstyle", "0"));
-  connect(fontButton, &QPushButton::clicked, this,
-          &Tconfig::ChooseGraphicsFont);
+  connect(fontButton, &QPushButton::clicked, this, &Tconfig::ChooseGraphicsFont);
   right->addWidget(text);
-  auto *view3d = new QHBoxLayout;
+  auto* view3d = new QHBoxLayout;
   view3d->addWidget(NamedCheck(tab, "CheckBox_3dxyz", "3D Edit x,y,z"));
-  for (const auto &[label, edit] :
+  for (const auto& [label, edit] :
        {std::pair{"x \xF8", "Edit_3dx"}, std::pair{"y \xF8", "Edit_3dy"},
         std::pair{"z \xF8", "Edit_3dz"}}) {
     view3d->addWidget(new QLabel(OemQ(label), tab));
     view3d->addWidget(NamedEdit(tab, edit));
   }
   right->addLayout(view3d);
-  QCheckBox *footer = NamedCheck(tab, "CheckBox_zeichfusszeile", "");
+  QCheckBox* footer = NamedCheck(tab, "CheckBox_zeichfusszeile", "");
   footer->setVisible(false);
   right->addWidget(footer);
   right->addWidget(NamedButton(tab, "Button_grafikhilfe", "&Hilfe"));
@@ -380,83 +355,69 @@ QWidget *Tconfig::BuildGraphics() {
   return tab;
 }
 
-QWidget *Tconfig::BuildCad() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildCad() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_cad");
-  auto *outer = new QVBoxLayout(tab);
-  auto *fields = new QGridLayout;
-  AddRow(fields, NamedLabel(tab, "Label_cadfont", "Textstil"),
-         NamedEdit(tab, "Edit_cadfont", 32));
+  auto* outer = new QVBoxLayout(tab);
+  auto* fields = new QGridLayout;
+  AddRow(fields, NamedLabel(tab, "Label_cadfont", "Textstil"), NamedEdit(tab, "Edit_cadfont", 32));
   AddRow(fields, NamedLabel(tab, "Label_cadtextbreite", "Textbreitenfaktor"),
-         NamedEdit(tab, "Edit_cadtextbreite"),
-         {NamedButton(tab, "Button_cadtextbreite", "<")});
+         NamedEdit(tab, "Edit_cadtextbreite"), {NamedButton(tab, "Button_cadtextbreite", "<")});
   AddRow(fields, NamedLabel(tab, "Label_cadtextwinkel", "Textwinkel"),
-         NamedEdit(tab, "Edit_cadtextwinkel"),
-         {NamedButton(tab, "Button_cadtextwinkel", "<")});
-  AddRow(fields,
-         NamedLabel(tab, "Label_dxfdec", "Anzahl der Dezimalstellen DXF, TXT"),
-         NamedSpin(tab, "SpinEdit_dxfdec"),
-         {NamedButton(tab, "Button_dxfdec", "<")});
-  auto *top = new QHBoxLayout;
+         NamedEdit(tab, "Edit_cadtextwinkel"), {NamedButton(tab, "Button_cadtextwinkel", "<")});
+  AddRow(fields, NamedLabel(tab, "Label_dxfdec", "Anzahl der Dezimalstellen DXF, TXT"),
+         NamedSpin(tab, "SpinEdit_dxfdec"), {NamedButton(tab, "Button_dxfdec", "<")});
+  auto* top = new QHBoxLayout;
   top->addLayout(fields);
-  top->addWidget(new RadioGroup(
-      tab, "radiogroupcadtexttyp", "Text Type",
-      OemItems({"OEM (ASCII)", "ANSI", "\x8E->Ae, \xE1->ss..."})));
+  top->addWidget(new RadioGroup(tab, "radiogroupcadtexttyp", "Text Type",
+                                OemItems({"OEM (ASCII)", "ANSI", "\x8E->Ae, \xE1->ss..."})));
   outer->addLayout(top);
 
-  auto *layers = new QHBoxLayout;
-  QTableWidget *grid = NamedGrid(tab, "StringGrid_layer", 5,
-                                 {"Layer", "Farbe", "Strichst\x84rke"});
-  grid->setVerticalHeaderLabels(
-      {"Ausgezogene  Linie   0.50 mm", "Ausgezogene  Linie   0.35 mm",
-       "Ausgezogene  Linie   0.25 mm", "Gestrichelte Linie   0.25 mm",
-       "Mittellinie          0.25 mm"});
+  auto* layers = new QHBoxLayout;
+  QTableWidget* grid = NamedGrid(tab, "StringGrid_layer", 5, {"Layer", "Farbe", "Strichst\x84rke"});
+  grid->setVerticalHeaderLabels({"Ausgezogene  Linie   0.50 mm", "Ausgezogene  Linie   0.35 mm",
+                                 "Ausgezogene  Linie   0.25 mm", "Gestrichelte Linie   0.25 mm",
+                                 "Mittellinie          0.25 mm"});
   layers->addWidget(grid);
-  auto *rowButtons = new QVBoxLayout;
-  for (const char *name : {"Button_layer5", "Button_layer4", "Button_layer3",
-                           "Button_layer2", "Button_layer1"}) {
+  auto* rowButtons = new QVBoxLayout;
+  for (const char* name :
+       {"Button_layer5", "Button_layer4", "Button_layer3", "Button_layer2", "Button_layer1"}) {
     rowButtons->addWidget(NamedButton(tab, name, "<"));
   }
   layers->addLayout(rowButtons);
   outer->addLayout(layers);
 
-  auto *bottom = new QHBoxLayout;
-  auto *pick = NamedButton(tab, "Button_selectlayercolor", "Farbe...");
+  auto* bottom = new QHBoxLayout;
+  auto* pick = NamedButton(tab, "Button_selectlayercolor", "Farbe...");
   connect(pick, &QPushButton::clicked, this,
           [this, grid] { PickColor(grid, grid->currentRow(), 1); });
   bottom->addWidget(pick);
-  bottom->addWidget(
-      NamedCheck(tab, "CheckBox_layermonochrom", "Layer Monochrom ?"));
-  bottom->addWidget(
-      NamedCheck(tab, "CheckBox_diagrammgrenzen", "Diagrammgrenzen abfragen"));
+  bottom->addWidget(NamedCheck(tab, "CheckBox_layermonochrom", "Layer Monochrom ?"));
+  bottom->addWidget(NamedCheck(tab, "CheckBox_diagrammgrenzen", "Diagrammgrenzen abfragen"));
   bottom->addWidget(NamedButton(tab, "Button_layerhilfe", "&Hilfe"));
   bottom->addWidget(NamedButton(tab, "Button_helpcad", "&Hilfe"));
   outer->addLayout(bottom);
   return tab;
 }
 
-QWidget *Tconfig::BuildColors() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildColors() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_color");
-  auto *outer = new QHBoxLayout(tab);
-  QTableWidget *grid =
-      NamedGrid(tab, "StringGrid_color", 16, {"Farbe", "Strichst\x84rke"});
+  auto* outer = new QHBoxLayout(tab);
+  QTableWidget* grid = NamedGrid(tab, "StringGrid_color", 16, {"Farbe", "Strichst\x84rke"});
   outer->addWidget(grid);
-  auto *buttons = new QVBoxLayout;
-  auto *pick = NamedButton(tab, "Button_selectcolor", "Farbe...");
+  auto* buttons = new QVBoxLayout;
+  auto* pick = NamedButton(tab, "Button_selectcolor", "Farbe...");
   // Only the colour column takes a colour.
   connect(pick, &QPushButton::clicked, this, [this, grid] {
-    if (grid->currentColumn() == 0)
-      PickColor(grid, grid->currentRow(), 0);
+    if (grid->currentColumn() == 0) PickColor(grid, grid->currentRow(), 0);
   });
   buttons->addWidget(pick);
   for (int width = 1; width <= 3; ++width) {
     const std::string name = "Button_dick" + std::to_string(width);
-    auto *b = NamedButton(tab, name.c_str(),
-                          "Strichst\x84rke=" + std::to_string(width));
+    auto* b = NamedButton(tab, name.c_str(), "Strichst\x84rke=" + std::to_string(width));
     connect(b, &QPushButton::clicked, this, [grid, width] {
-      for (int r = 0; r < grid->rowCount(); ++r)
-        SetCellText(grid, r, 1, QString::number(width));
+      for (int r = 0; r < grid->rowCount(); ++r) SetCellText(grid, r, 1, QString::number(width));
     });
     buttons->addWidget(b);
   }
@@ -466,49 +427,44 @@ QWidget *Tconfig::BuildColors() {
   return tab;
 }
 
-QWidget *Tconfig::BuildPrinter() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildPrinter() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_drucker");
-  auto *grid = new QGridLayout(tab);
-  auto *origin = new QGroupBox("Ursprung", tab);
+  auto* grid = new QGridLayout(tab);
+  auto* origin = new QGroupBox("Ursprung", tab);
   origin->setObjectName("GroupBox_ursprung");
-  auto *originGrid = new QGridLayout(origin);
-  AddRow(originGrid, new QLabel("x", origin),
-         NamedEdit(origin, "Edit_printxorigin"),
+  auto* originGrid = new QGridLayout(origin);
+  AddRow(originGrid, new QLabel("x", origin), NamedEdit(origin, "Edit_printxorigin"),
          {NamedButton(origin, "Button_printxorigin", "<")});
-  AddRow(originGrid, new QLabel("y", origin),
-         NamedEdit(origin, "Edit_printyorigin"),
+  AddRow(originGrid, new QLabel("y", origin), NamedEdit(origin, "Edit_printyorigin"),
          {NamedButton(origin, "Button_printyorigin", "<")});
   grid->addWidget(origin, 0, 0);
-  auto *scale = new QGridLayout;
+  auto* scale = new QGridLayout;
   AddRow(scale, NamedLabel(tab, "Label_printscale", "Ma\xE1stab x"),
-         NamedEdit(tab, "Edit_printscale"),
-         {NamedButton(tab, "Button_printscalex1", "<")});
+         NamedEdit(tab, "Edit_printscale"), {NamedButton(tab, "Button_printscalex1", "<")});
   AddRow(scale, NamedLabel(tab, "Label_printscaley", "Ma\xE1stab y"),
-         NamedEdit(tab, "Edit_printscaley"),
-         {NamedButton(tab, "Button_scaleyx", "<")});
+         NamedEdit(tab, "Edit_printscaley"), {NamedButton(tab, "Button_scaleyx", "<")});
   grid->addLayout(scale, 0, 1);
   grid->addWidget(new RadioGroup(tab, "RadioGroup_printmono", "Schattierung",
                                  {"Monochrom", "Color / Graustufen"}),
                   1, 0);
-  grid->addWidget(new RadioGroup(tab, "RadioGroup_orientation", "Ausdruck",
-                                 {"Hochformat", "Querformat"}),
-                  1, 1);
-  QCheckBox *dialog =
-      NamedCheck(tab, "CheckBox_printerDialogbox", "Ausgabeformat abfragen");
+  grid->addWidget(
+      new RadioGroup(tab, "RadioGroup_orientation", "Ausdruck", {"Hochformat", "Querformat"}), 1,
+      1);
+  QCheckBox* dialog = NamedCheck(tab, "CheckBox_printerDialogbox", "Ausgabeformat abfragen");
   dialog->setVisible(false);
   grid->addWidget(dialog, 2, 0);
 
   // The printer ports are print queues here: each port names its queue (empty:
   // the system's default queue).
-  auto *ports = new QHBoxLayout;
-  ports->addWidget(new RadioGroup(
-      tab, "RadioGroup_lpt", OemQ("Druckerschnittstelle f\x81r Textausdruck"),
-      {"LPT1", "LPT2", "LPT3", "LPT4"}));
-  auto *queues = new QVBoxLayout;
+  auto* ports = new QHBoxLayout;
+  ports->addWidget(new RadioGroup(tab, "RadioGroup_lpt",
+                                  OemQ("Druckerschnittstelle f\x81r Textausdruck"),
+                                  {"LPT1", "LPT2", "LPT3", "LPT4"}));
+  auto* queues = new QVBoxLayout;
   const QStringList available = QPrinterInfo::availablePrinterNames();
   for (int port = 1; port <= 4; ++port) {
-    auto *box = new QComboBox(tab);
+    auto* box = new QComboBox(tab);
     box->setObjectName(QString("ComboBox_lptqueue%1").arg(port));
     box->setEditable(true);
     box->addItem(QString());
@@ -522,31 +478,27 @@ QWidget *Tconfig::BuildPrinter() {
   return tab;
 }
 
-QWidget *Tconfig::BuildPrintout() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildPrintout() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_textdruck");
-  auto *grid = new QGridLayout(tab);
+  auto* grid = new QGridLayout(tab);
   grid->addWidget(
-      new RadioGroup(tab, "RadioGroup_trenn",
-                     "Form der Trennzeilen im Ausdruck",
+      new RadioGroup(tab, "RadioGroup_trenn", "Form der Trennzeilen im Ausdruck",
                      OemItems({"Trennlinien  ---- ====  ****",
                                "Trennlinien  \xC4\xC4\xC4\xC4 \xCD\xCD\xCD\xCD",
-                               "Leerzeichen und Leerzeilen",
-                               "komprimiert, ohne Trennzeilen"})),
+                               "Leerzeichen und Leerzeilen", "komprimiert, ohne Trennzeilen"})),
       0, 0);
-  grid->addWidget(
-      new RadioGroup(tab, "RadioGroup_date", "Datum",
-                     {"DD.MM.YYYY", "MM/DD/YYYY", "YYYY/MM/DD", "DD/MM/YYYY"}),
-      0, 1);
+  grid->addWidget(new RadioGroup(tab, "RadioGroup_date", "Datum",
+                                 {"DD.MM.YYYY", "MM/DD/YYYY", "YYYY/MM/DD", "DD/MM/YYYY"}),
+                  0, 1);
   grid->addWidget(new RadioGroup(tab, "RadioGroup_ausgrad", " Winkel ",
                                  OemItems({"15.1234\xF8", "15\xF8 7' 26\""})),
                   1, 0);
-  grid->addWidget(new RadioGroup(tab, "RadioGroup_ff", "Textausdruck",
-                                 {"mit Kopf", "Kopf nur 1.Seite"}),
-                  1, 1);
+  grid->addWidget(
+      new RadioGroup(tab, "RadioGroup_ff", "Textausdruck", {"mit Kopf", "Kopf nur 1.Seite"}), 1, 1);
 
-  auto *font = new QHBoxLayout;
-  auto *fontButton = NamedButton(tab, "Button_textfont", "Schrift...");
+  auto* font = new QHBoxLayout;
+  auto* fontButton = NamedButton(tab, "Button_textfont", "Schrift...");
   connect(fontButton, &QPushButton::clicked, this, &Tconfig::ChoosePrintFont);
   font->addWidget(fontButton);
   font->addWidget(NamedLabel(tab, "Label_courier", ""));
@@ -556,33 +508,31 @@ QWidget *Tconfig::BuildPrintout() {
   font->addWidget(NamedLabel(tab, "Label_courierstyle", ""));
   grid->addLayout(font, 2, 0, 1, 2);
 
-  auto *lines = new QGridLayout;
+  auto* lines = new QGridLayout;
   AddRow(lines, new QLabel("Leerzeilen am Seitenanfang", tab),
          NamedSpin(tab, "SpinEdit_spacelines"));
   AddRow(lines, new QLabel("Max. Anzahl Zeilen/Seite auf dem Ausdruck", tab),
          NamedSpin(tab, "SpinEdit_linesperpage"));
   grid->addLayout(lines, 3, 0);
 
-  auto *device = new QGroupBox("Ausgabeformat", tab);
+  auto* device = new QGroupBox("Ausgabeformat", tab);
   device->setObjectName("GroupBox_ausgabeformat");
-  auto *deviceRows = new QVBoxLayout(device);
-  auto *devices = new QComboBox(device);
+  auto* deviceRows = new QVBoxLayout(device);
+  auto* devices = new QComboBox(device);
   devices->setObjectName("ComboBox_ausdruckdefault");
   devices->setEditable(true);
-  for (const char *label : rg4::DeviceLabels())
-    devices->addItem(OemQ(label));
+  for (const char* label : rg4::DeviceLabels()) devices->addItem(OemQ(label));
   deviceRows->addWidget(devices);
-  deviceRows->addWidget(NamedCheck(device, "CheckBox_ausdruckshowdialog",
-                                   "Ausgabeformat abfragen"));
+  deviceRows->addWidget(
+      NamedCheck(device, "CheckBox_ausdruckshowdialog", "Ausgabeformat abfragen"));
   grid->addWidget(device, 3, 1);
 
-  auto *window = new QGroupBox("Textfenster", tab);
+  auto* window = new QGroupBox("Textfenster", tab);
   window->setObjectName("GroupBox_textfenster");
-  auto *windowRow = new QHBoxLayout(window);
-  for (const auto &[caption, name] :
+  auto* windowRow = new QHBoxLayout(window);
+  for (const auto& [caption, name] :
        {std::pair{"links", "Edit_left"}, std::pair{"oben", "Edit_top"},
-        std::pair{"Breite", "Edit_width"},
-        std::pair{"H\x94he", "Edit_height"}}) {
+        std::pair{"Breite", "Edit_width"}, std::pair{"H\x94he", "Edit_height"}}) {
     windowRow->addWidget(new QLabel(OemQ(caption), window));
     windowRow->addWidget(NamedEdit(window, name));
   }
@@ -592,15 +542,13 @@ QWidget *Tconfig::BuildPrintout() {
   return tab;
 }
 
-QWidget *Tconfig::BuildSettings() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildSettings() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_einstellung");
-  auto *grid = new QGridLayout(tab);
-  auto *point = new RadioGroup(tab, "RadioGroup_punktkomma", "Dezimalzeichen",
-                               {"x.xx", "x,xx"});
-  auto *excel =
-      new RadioGroup(tab, "RadioGroup_ExcelDot", "Dezimalzeichen Excel",
-                     {"English x.xx", "German x,xx"});
+  auto* grid = new QGridLayout(tab);
+  auto* point = new RadioGroup(tab, "RadioGroup_punktkomma", "Dezimalzeichen", {"x.xx", "x,xx"});
+  auto* excel = new RadioGroup(tab, "RadioGroup_ExcelDot", "Dezimalzeichen Excel",
+                               {"English x.xx", "German x,xx"});
   const QFont courier("Courier New");
   point->setFont(courier);
   excel->setFont(courier);
@@ -609,111 +557,93 @@ QWidget *Tconfig::BuildSettings() {
   grid->addWidget(new RadioGroup(tab, "RadioGroup_chars", "Sonderzeichen",
                                  OemItems({"\xFD  \xE6  \xF8", "2  u  deg"})),
                   0, 2);
-  auto *fields = new QGridLayout;
-  AddRow(fields,
-         NamedLabel(tab, "Label_dezimalstellen", "Anzahl der Dezimalstellen"),
+  auto* fields = new QGridLayout;
+  AddRow(fields, NamedLabel(tab, "Label_dezimalstellen", "Anzahl der Dezimalstellen"),
          NamedSpin(tab, "SpinEdit_dezimalstellen"));
-  auto *unit = new QComboBox(tab);
+  auto* unit = new QComboBox(tab);
   unit->setObjectName("ComboBox_unit");
-  for (const char *name : rg4::UnitSystemNames())
-    unit->addItem(OemQ(name));
+  for (const char* name : rg4::UnitSystemNames()) unit->addItem(OemQ(name));
   AddRow(fields, NamedLabel(tab, "Label_unit", "Einheit"), unit);
   grid->addLayout(fields, 1, 0, 1, 2);
-  grid->addWidget(
-      new RadioGroup(tab, "RadioGroup_hilfegrad", "Hilfegrad",
-                     {"0 : Keine Info nach Eingabe", "1 : Normale Einstellung",
-                      "2 : Erweiterte Hilfe, Einzeleingabe"}),
-      2, 0, 1, 2);
-  auto *checks = new QVBoxLayout;
+  grid->addWidget(new RadioGroup(tab, "RadioGroup_hilfegrad", "Hilfegrad",
+                                 {"0 : Keine Info nach Eingabe", "1 : Normale Einstellung",
+                                  "2 : Erweiterte Hilfe, Einzeleingabe"}),
+                  2, 0, 1, 2);
+  auto* checks = new QVBoxLayout;
+  checks->addWidget(NamedCheck(tab, "CheckBox_archivmode", "Archivierungsmodus ?"));
   checks->addWidget(
-      NamedCheck(tab, "CheckBox_archivmode", "Archivierungsmodus ?"));
-  checks->addWidget(
-      NamedCheck(tab, "CheckBox_aktuellfile",
-                 std::string("aktuell.") + rg4::DataFileExt + " ?"));
+      NamedCheck(tab, "CheckBox_aktuellfile", std::string("aktuell.") + rg4::DataFileExt + " ?"));
   grid->addLayout(checks, 3, 0, 1, 2);
   grid->addWidget(
       new RadioGroup(tab, "RadioGroup_ergebnisgrafik", "Ergebnisgrafik",
-                     {"egal", "Quick", "Quick 3", "Fertigungszeichnung",
-                      "Diagramm", "Zeichnung"}),
+                     {"egal", "Quick", "Quick 3", "Fertigungszeichnung", "Diagramm", "Zeichnung"}),
       1, 2, 3, 1);
   return tab;
 }
 
-QWidget *Tconfig::BuildExternal() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildExternal() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_extern");
-  auto *grid = new QGridLayout(tab);
-  grid->addWidget(NamedLabel(tab, "Label_vadirar", "VADIRAR Command Lines"), 0,
-                  0, 1, 3);
-  auto *list = new QListWidget(tab);
+  auto* grid = new QGridLayout(tab);
+  grid->addWidget(NamedLabel(tab, "Label_vadirar", "VADIRAR Command Lines"), 0, 0, 1, 3);
+  auto* list = new QListWidget(tab);
   list->setObjectName("ListBox_vadirar");
-  for (int k = 0; k < 5; ++k)
-    list->addItem(QString());
+  for (int k = 0; k < 5; ++k) list->addItem(QString());
   grid->addWidget(list, 1, 0, 1, 2);
-  auto *buttons = new QVBoxLayout;
-  auto *config = NamedButton(tab, "Button_confvadirar", "Config");
-  auto *edit = NamedButton(tab, "Button_editvadirarcommandline", "Edit");
+  auto* buttons = new QVBoxLayout;
+  auto* config = NamedButton(tab, "Button_confvadirar", "Config");
+  auto* edit = NamedButton(tab, "Button_editvadirarcommandline", "Edit");
   buttons->addWidget(config);
   buttons->addWidget(edit);
   buttons->addStretch();
   grid->addLayout(buttons, 1, 2);
   connect(config, &QPushButton::clicked, this, [this] { EditPlotLine(true); });
-  connect(list, &QListWidget::itemDoubleClicked, this,
-          [this] { EditPlotLine(true); });
+  connect(list, &QListWidget::itemDoubleClicked, this, [this] { EditPlotLine(true); });
   connect(edit, &QPushButton::clicked, this, [this] { EditPlotLine(false); });
 
   // Any program may be chosen; a bare name is looked for on the PATH when it is
   // started.
-  for (const auto &[label, caption, name, button] :
-       {std::tuple{"Label_externhtml", "HTML Browser", "Edit_externhtml",
-                   "Button_externhtml"},
-        std::tuple{"Label_externtxt", "Textprogramm", "Edit_externtxt",
-                   "Button_externtxt"}}) {
-    QLineEdit *field = NamedEdit(tab, name, 60);
-    QPushButton *choose = NamedButton(tab, button, "...");
+  for (const auto& [label, caption, name, button] :
+       {std::tuple{"Label_externhtml", "HTML Browser", "Edit_externhtml", "Button_externhtml"},
+        std::tuple{"Label_externtxt", "Textprogramm", "Edit_externtxt", "Button_externtxt"}}) {
+    QLineEdit* field = NamedEdit(tab, name, 60);
+    QPushButton* choose = NamedButton(tab, button, "...");
     const int row = grid->rowCount();
     grid->addWidget(NamedLabel(tab, label, caption), row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(choose, row, 2);
     connect(choose, &QPushButton::clicked, this, [field] {
       std::string path = S(field->text());
-      if (path.find('/') == std::string::npos)
-        path = "/usr/bin/" + path;
+      if (path.find('/') == std::string::npos) path = "/usr/bin/" + path;
       const std::string chosen = rg4::ChooseFileFrom(path, "*");
       // A cancelled choice keeps the field and leaves Cancelled set.
-      if (!rg4::Shell().Cancelled)
-        field->setText(Q(chosen));
+      if (!rg4::Shell().Cancelled) field->setText(Q(chosen));
     });
   }
   return tab;
 }
 
-QWidget *Tconfig::BuildDrawing() {
-  auto *tab = new QWidget;
+QWidget* Tconfig::BuildDrawing() {
+  auto* tab = new QWidget;
   tab->setObjectName("Tab_zeichnung");
-  auto *grid = new QGridLayout(tab);
-  QLabel *title =
-      NamedLabel(tab, "Label_fertigungszeichnung", "Fertigungszeichnung");
+  auto* grid = new QGridLayout(tab);
+  QLabel* title = NamedLabel(tab, "Label_fertigungszeichnung", "Fertigungszeichnung");
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  auto *checks = new QVBoxLayout;
+  auto* checks = new QVBoxLayout;
   checks->addWidget(title);
   checks->addWidget(NamedCheck(tab, "CheckBox_zeichfilename", ""));
   checks->addWidget(NamedCheck(tab, "CheckBox_zeichdatum", ""));
-  checks->addWidget(NamedCheck(tab, "CheckBox_zeichlogo",
-                               "Logo im Schriftfeld ($logo_1.dx$) ?"));
-  checks->addWidget(NamedCheck(tab, "CheckBox_zeichnungskopf",
-                               "Fertigungszeichnung mit Kopf ?"));
+  checks->addWidget(NamedCheck(tab, "CheckBox_zeichlogo", "Logo im Schriftfeld ($logo_1.dx$) ?"));
+  checks->addWidget(NamedCheck(tab, "CheckBox_zeichnungskopf", "Fertigungszeichnung mit Kopf ?"));
   grid->addLayout(checks, 0, 0, 1, 2);
-  grid->addWidget(
-      new RadioGroup(tab, "RadioGroup_index", "Index",
-                     {"a,b,c...", "1,2,3...", "A,B,C...", "......"}),
-      0, 2);
-  auto *fields = new QGridLayout;
+  grid->addWidget(new RadioGroup(tab, "RadioGroup_index", "Index",
+                                 {"a,b,c...", "1,2,3...", "A,B,C...", "......"}),
+                  0, 2);
+  auto* fields = new QGridLayout;
   AddRow(fields, NamedLabel(tab, "Label_freigabefeld", "Freigabefeld"),
-         NamedEdit(tab, "Edit_freigabefeld"),
-         {NamedButton(tab, "Button_freigabefeld", "<")});
+         NamedEdit(tab, "Edit_freigabefeld"), {NamedButton(tab, "Button_freigabefeld", "<")});
   AddRow(fields,
          NamedLabel(tab, "Label_massfaktorconfig",
                     "Gr\x94\xE1"
@@ -725,14 +655,13 @@ QWidget *Tconfig::BuildDrawing() {
 }
 
 void Tconfig::ConnectDefaultButtons() {
-  for (const auto &button : rg4::DefaultButtons()) {
-    auto *b = findChild<QPushButton *>(button.button);
-    if (!b)
-      continue;
+  for (const auto& button : rg4::DefaultButtons()) {
+    auto* b = findChild<QPushButton*>(button.button);
+    if (!b) continue;
     const auto texts = button.texts;
     connect(b, &QPushButton::clicked, this, [this, texts] {
       rg4::SettingsControls controls;
-      for (const auto &[key, text] : texts) {
+      for (const auto& [key, text] : texts) {
         rg4::ControlValue v;
         v.text = text;
         v.number = rg4::ParseInt(text);
@@ -741,154 +670,137 @@ void Tconfig::ConnectDefaultButtons() {
       ShowControls(controls);
     });
   }
-  connect(findChild<QPushButton *>("Button_scaleyx"), &QPushButton::clicked,
-          this, [this] {
-            Edit("Edit_printscaley")->setText(Edit("Edit_printscale")->text());
-          });
-  connect(findChild<QPushButton *>("Button_Textwindow"), &QPushButton::clicked,
-          this, [this] {
-            const auto w = rg4::TextWindowDefault(
-                S(Edit("Edit_x")->text()), S(Edit("Edit_y")->text()),
-                S(findChild<QLabel *>("Label_couriersize")->text()));
-            const char *names[] = {"Edit_left", "Edit_top", "Edit_width",
-                                   "Edit_height"};
-            for (std::size_t k = 0; k < 4; ++k)
-              Edit(names[k])->setText(Q(w[k]));
-          });
-  connect(findChild<QPushButton *>("Button_aufloesung"), &QPushButton::clicked,
-          this, [this] {
-            const QScreen *screen = QApplication::primaryScreen();
-            const RAruvavar *window = GraphicsWindow();
-            if (!screen)
-              return;
-            rg4::FrameSize frame;
-            if (window) {
-              frame.width =
-                  window->frameGeometry().width() - window->Canvas()->width();
-              frame.height =
-                  window->frameGeometry().height() - window->Canvas()->height();
-            }
-            const auto size = rg4::WindowSizeDefault(
-                screen->geometry().width(), screen->geometry().height(), frame);
-            Edit("Edit_x")->setText(Q(size[0]));
-            Edit("Edit_y")->setText(Q(size[1]));
-            ApplyWindowSize();
-          });
+  connect(findChild<QPushButton*>("Button_scaleyx"), &QPushButton::clicked, this,
+          [this] { Edit("Edit_printscaley")->setText(Edit("Edit_printscale")->text()); });
+  connect(findChild<QPushButton*>("Button_Textwindow"), &QPushButton::clicked, this, [this] {
+    const auto w = rg4::TextWindowDefault(S(Edit("Edit_x")->text()), S(Edit("Edit_y")->text()),
+                                          S(findChild<QLabel*>("Label_couriersize")->text()));
+    const char* names[] = {"Edit_left", "Edit_top", "Edit_width", "Edit_height"};
+    for (std::size_t k = 0; k < 4; ++k) Edit(names[k])->setText(Q(w[k]));
+  });
+  connect(findChild<QPushButton*>("Button_aufloesung"), &QPushButton::clicked, this, [this] {
+    const QScreen* screen = QApplication::primaryScreen();
+    const RAruvavar* window = GraphicsWindow();
+    if (!screen) return;
+    rg4::FrameSize frame;
+    if (window) {
+      frame.width = window->frameGeometry().width() - window->Canvas()->width();
+      frame.height = window->frameGeometry().height() - window->Canvas()->height();
+    }
+    const auto size =
+        rg4::WindowSizeDefault(screen->geometry().width(), screen->geometry().height(), frame);
+    Edit("Edit_x")->setText(Q(size[0]));
+    Edit("Edit_y")->setText(Q(size[1]));
+    ApplyWindowSize();
+  });
   auto fitting = [this](bool elements) {
-    const QScreen *screen = QApplication::primaryScreen();
-    const RAruvavar *window = GraphicsWindow();
+    const QScreen* screen = QApplication::primaryScreen();
+    const RAruvavar* window = GraphicsWindow();
     const int outer = window ? window->frameGeometry().height() : 646;
     const int client = window ? window->Canvas()->height() : 600;
-    auto *size = findChild<QSpinBox *>("SpinEdit_dialogfenster");
+    auto* size = findChild<QSpinBox*>("SpinEdit_dialogfenster");
     if (!elements) {
       const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
       size->setValue(rg4::DialogSizeDefault(dpi, outer, client));
     } else {
       const double dpi = screen ? screen->logicalDotsPerInchX() : 96;
-      findChild<QSpinBox *>("SpinEdit_dialogelemente")
-          ->setValue(
-              rg4::DialogElementsDefault(size->value(), dpi, outer, client));
+      findChild<QSpinBox*>("SpinEdit_dialogelemente")
+          ->setValue(rg4::DialogElementsDefault(size->value(), dpi, outer, client));
     }
   };
-  connect(findChild<QPushButton *>("Button_dialogsize"), &QPushButton::clicked,
-          this, [fitting] { fitting(false); });
-  connect(findChild<QPushButton *>("Button_dialogelemente"),
-          &QPushButton::clicked, this, [fitting] { fitting(true); });
+  connect(findChild<QPushButton*>("Button_dialogsize"), &QPushButton::clicked, this,
+          [fitting] { fitting(false); });
+  connect(findChild<QPushButton*>("Button_dialogelemente"), &QPushButton::clicked, this,
+          [fitting] { fitting(true); });
 }
 
 void Tconfig::SetHints() {
-  for (const auto &hint : rg4::SettingsHints())
-    if (auto *w = findChild<QWidget *>(hint.control))
-      SetHelpHint(w, hint.number);
+  for (const auto& hint : rg4::SettingsHints())
+    if (auto* w = findChild<QWidget*>(hint.control)) SetHelpHint(w, hint.number);
   // These two explain themselves at every help level.
   const bool cancelled = rg4::Shell().Cancelled;
-  for (const auto &hint : rg4::SettingsAlwaysHints())
-    if (auto *w = findChild<QWidget *>(hint.control))
+  for (const auto& hint : rg4::SettingsAlwaysHints())
+    if (auto* w = findChild<QWidget*>(hint.control))
       w->setToolTip(Q(rg4::GetHelpText(hint.number)));
   rg4::Shell().Cancelled = cancelled;
 }
 
-QLineEdit *Tconfig::Edit(const char *name) const {
-  return findChild<QLineEdit *>(name);
+QLineEdit* Tconfig::Edit(const char* name) const {
+  return findChild<QLineEdit*>(name);
 }
 
-QTableWidget *Tconfig::Grid(const char *name) const {
-  return findChild<QTableWidget *>(name);
+QTableWidget* Tconfig::Grid(const char* name) const {
+  return findChild<QTableWidget*>(name);
 }
 
-RAruvavar *Tconfig::GraphicsWindow() const {
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (auto *window = qobject_cast<RAruvavar *>(w))
-      return window;
+RAruvavar* Tconfig::GraphicsWindow() const {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<RAruvavar*>(w)) return window;
   return nullptr;
 }
 
 rg4::SettingsControls Tconfig::Controls() const {
   rg4::SettingsControls controls;
-  auto read = [this, &controls](const rg4::ControlKey &key,
-                                rg4::TransferRule rule) {
+  auto read = [this, &controls](const rg4::ControlKey& key, rg4::TransferRule rule) {
     rg4::ControlValue v;
-    QWidget *w = findChild<QWidget *>(Q(key.control));
-    if (auto *g = qobject_cast<QTableWidget *>(w)) {
+    QWidget* w = findChild<QWidget*>(Q(key.control));
+    if (auto* g = qobject_cast<QTableWidget*>(w)) {
       v.text = S(CellText(g, key.row - 1, key.column - 1));
-    } else if (auto *l = qobject_cast<QListWidget *>(w)) {
-      if (QListWidgetItem *item = l->item(key.row - 1))
-        v.text = S(item->text());
-    } else if (auto *r = qobject_cast<RadioGroup *>(w)) {
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+      if (QListWidgetItem* item = l->item(key.row - 1)) v.text = S(item->text());
+    } else if (auto* r = qobject_cast<RadioGroup*>(w)) {
       v.number = r->ItemIndex();
-    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       v.text = S(c->currentText());
       v.number = rule == rg4::TransferRule::X0 ? c->currentIndex() : 0;
-    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
       v.ticked = b->isChecked();
-    } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
+    } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
       v.number = s->value();
-    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       v.text = S(e->text());
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
       v.text = S(label->text());
     } else {
       return;
     }
     controls[key] = v;
   };
-  for (const auto &f : rg4::SettingsFields())
-    read({f.control, f.row, f.column}, f.rule);
+  for (const auto& f : rg4::SettingsFields()) read({f.control, f.row, f.column}, f.rule);
   read({"Edit_x"}, rg4::TransferRule::I);
   read({"Edit_y"}, rg4::TransferRule::I);
   return controls;
 }
 
-void Tconfig::ShowControls(const rg4::SettingsControls &controls) {
-  for (const auto &[key, v] : controls) {
-    QWidget *w = findChild<QWidget *>(Q(key.control));
-    if (auto *g = qobject_cast<QTableWidget *>(w)) {
+void Tconfig::ShowControls(const rg4::SettingsControls& controls) {
+  for (const auto& [key, v] : controls) {
+    QWidget* w = findChild<QWidget*>(Q(key.control));
+    if (auto* g = qobject_cast<QTableWidget*>(w)) {
       SetCellText(g, key.row - 1, key.column - 1, Q(v.text));
-    } else if (auto *l = qobject_cast<QListWidget *>(w)) {
-      if (QListWidgetItem *item = l->item(key.row - 1))
-        item->setText(Q(v.text));
-    } else if (auto *r = qobject_cast<RadioGroup *>(w)) {
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+      if (QListWidgetItem* item = l->item(key.row - 1)) item->setText(Q(v.text));
+    } else if (auto* r = qobject_cast<RadioGroup*>(w)) {
       r->SetItemIndex(v.number);
-    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       if (c->isEditable()) {
         c->setCurrentText(Q(v.text));
       } else {
         c->setCurrentIndex(v.number);
       }
-    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
       b->setChecked(v.ticked);
-    } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
+    } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
       s->setValue(v.text.empty() ? v.number : rg4::ParseInt(v.text));
-    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       e->setText(Q(v.text));
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
       label->setText(Q(v.text));
     }
   }
 }
 
 void Tconfig::LoadControls() {
-  rg4::Configuration &c = rg4::Config();
+  rg4::Configuration& c = rg4::Config();
   ShowControls(rg4::LoadControls(c));
   QPalette p = panel_->palette();
   p.setColor(QPalette::Window, RgbNumberColor(c.BackgroundColor));
@@ -896,26 +808,25 @@ void Tconfig::LoadControls() {
   // The colour names of the rows are those of the loaded numbers.
   QStringList captions;
   for (int row = 1; row <= 16; ++row)
-    captions << OemQ(rg4::ColorGridRowCaption(
-        row, c.ColorLayer[static_cast<std::size_t>(row - 1)]));
+    captions << OemQ(
+        rg4::ColorGridRowCaption(row, c.ColorLayer[static_cast<std::size_t>(row - 1)]));
   Grid("StringGrid_color")->setVerticalHeaderLabels(captions);
-  findChild<QCheckBox *>("CheckBox_zeichfilename")
-      ->setText(Q(rg4::TitleFileNameCaption()));
-  findChild<QCheckBox *>("CheckBox_zeichdatum")
+  findChild<QCheckBox*>("CheckBox_zeichfilename")->setText(Q(rg4::TitleFileNameCaption()));
+  findChild<QCheckBox*>("CheckBox_zeichdatum")
       ->setText(Q(rg4::DateText() + " " + rg4::TimeText() + " ?"));
 }
 
 void Tconfig::StoreControls() {
   rg4::WindowFrame frame;
-  if (const QScreen *screen = QApplication::primaryScreen()) {
+  if (const QScreen* screen = QApplication::primaryScreen()) {
     frame.screenWidth = screen->geometry().width();
     frame.screenHeight = screen->geometry().height();
   }
   frame.frameWidth = frameGeometry().width() - width();
   frame.frameHeight = frameGeometry().height() - height();
-  rg4::Configuration &c = rg4::Config();
+  rg4::Configuration& c = rg4::Config();
   rg4::StoreControls(Controls(), c, frame);
-  if (RAruvavar *window = GraphicsWindow()) {
+  if (RAruvavar* window = GraphicsWindow()) {
     const QSize client = window->Canvas()->size();
     window->resize(window->width() + c.ScreenWidth + 1 - client.width(),
                    window->height() + c.ScreenHeight + 1 - client.height());
@@ -924,55 +835,47 @@ void Tconfig::StoreControls() {
 }
 
 void Tconfig::ApplyWindowSize() {
-  RAruvavar *window = GraphicsWindow();
-  if (!window)
-    return;
+  RAruvavar* window = GraphicsWindow();
+  if (!window) return;
   const int x = rg4::ParseInt(S(Edit("Edit_x")->text()));
   const int y = rg4::ParseInt(S(Edit("Edit_y")->text()));
   const QSize client = window->Canvas()->size();
-  const int width =
-      x > 0 ? window->width() + x - client.width() : window->width();
-  const int height =
-      y > 0 ? window->height() + y - client.height() : window->height();
+  const int width = x > 0 ? window->width() + x - client.width() : window->width();
+  const int height = y > 0 ? window->height() + y - client.height() : window->height();
   window->resize(width, height);
 }
 
 void Tconfig::ChooseGraphicsFont() {
   QFont preset(Edit("Edit_font")->text());
-  auto *style = findChild<QLabel *>("Label_hstyle");
+  auto* style = findChild<QLabel*>("Label_hstyle");
   ApplyStyleBits(preset, rg4::ParseInt(S(style->text())));
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, preset, this, "Font",
-                                          QFontDialog::ScalableFonts |
-                                              QFontDialog::DontUseNativeDialog);
+  const QFont font = QFontDialog::getFont(
+      &ok, preset, this, "Font", QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
   // Also after a cancel: the fields then show the preset.
   Edit("Edit_font")->setText(font.family());
   style->setText(QString::number(StyleBits(font)));
 }
 
 void Tconfig::ChoosePrintFont() {
-  auto *face = findChild<QLabel *>("Label_courier");
-  auto *size = findChild<QLabel *>("Label_couriersize");
-  auto *style = findChild<QLabel *>("Label_courierstyle");
+  auto* face = findChild<QLabel*>("Label_courier");
+  auto* size = findChild<QLabel*>("Label_couriersize");
+  auto* style = findChild<QLabel*>("Label_courierstyle");
   QFont preset(face->text());
-  if (const int points = rg4::ParseInt(S(size->text())); points > 0)
-    preset.setPointSize(points);
+  if (const int points = rg4::ParseInt(S(size->text())); points > 0) preset.setPointSize(points);
   ApplyStyleBits(preset, rg4::ParseInt(S(style->text())));
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, preset, this, "Font",
-                                          QFontDialog::MonospacedFonts |
-                                              QFontDialog::DontUseNativeDialog);
+  const QFont font = QFontDialog::getFont(
+      &ok, preset, this, "Font", QFontDialog::MonospacedFonts | QFontDialog::DontUseNativeDialog);
   face->setText(font.family());
   size->setText(QString::number(font.pointSize()));
   style->setText(QString::number(StyleBits(font)));
 }
 
 void Tconfig::ChooseBackground() {
-  rg4::Configuration &c = rg4::Config();
-  const QColor color =
-      QColorDialog::getColor(RgbNumberColor(c.BackgroundColor), this);
-  if (!color.isValid())
-    return; // cancelled: unchanged
+  rg4::Configuration& c = rg4::Config();
+  const QColor color = QColorDialog::getColor(RgbNumberColor(c.BackgroundColor), this);
+  if (!color.isValid()) return;  // cancelled: unchanged
   // Takes effect at once, also when the dialog is cancelled later.
   c.BackgroundColor = RgbNumber(color);
   QPalette p = panel_->palette();
@@ -980,21 +883,19 @@ void Tconfig::ChooseBackground() {
   panel_->setPalette(p);
 }
 
-void Tconfig::PickColor(QTableWidget *grid, int row, int column) {
-  if (row < 0)
-    return;
+void Tconfig::PickColor(QTableWidget* grid, int row, int column) {
+  if (row < 0) return;
   const std::string cell = S(CellText(grid, row, column));
   SetCellText(grid, row, column, Q(SelectColor(this, cell)));
 }
 
 void Tconfig::EditPlotLine(bool configForm) {
-  auto *list = findChild<QListWidget *>("ListBox_vadirar");
+  auto* list = findChild<QListWidget*>("ListBox_vadirar");
   rg4::Shell().Cancelled = false;
   int row = list->currentRow();
   if (row < 0 || row >= 5) {
-    if (!configForm)
-      return;
-    row = 0; // the settings form works on the first line when none is current
+    if (!configForm) return;
+    row = 0;  // the settings form works on the first line when none is current
     list->setCurrentRow(0);
   }
   std::string line = S(list->item(row)->text());
@@ -1002,23 +903,20 @@ void Tconfig::EditPlotLine(bool configForm) {
     line = RunPlotSettingsForm(line);
   else
     rg4::InputText("VADIRAR Command Line", 80, line);
-  if (!rg4::Shell().Cancelled)
-    list->item(row)->setText(Q(line));
+  if (!rg4::Shell().Cancelled) list->item(row)->setText(Q(line));
   rg4::Shell().Cancelled = false;
 }
 
-void RunSettingsDialog(QWidget *parent) {
+void RunSettingsDialog(QWidget* parent) {
   rg4::Shell().Cancelled = false;
   {
     Tconfig dialog(parent);
     // Confirmed settings show at once: the picture on the screen takes the new
     // number format.
-    if (dialog.exec() == QDialog::Accepted)
-      rg4::RedrawScreenView();
+    if (dialog.exec() == QDialog::Accepted) rg4::RedrawScreenView();
   }
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (auto *window = qobject_cast<RAruvavar *>(w))
-      window->ApplyBackground();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<RAruvavar*>(w)) window->ApplyBackground();
 }
 
-} // namespace rg4gui
+}  // namespace rg4gui
