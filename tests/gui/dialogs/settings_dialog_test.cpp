@@ -24,6 +24,7 @@
 #include "core/graphics/show_drawing.h"
 #include "core/headless_platform.h"
 #include "core/seal/check_calculation.h"
+#include "core/util/format.h"
 #include "gui/dialogs/TForm_selectcolor.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/dialogs/radio_group.h"
@@ -108,6 +109,22 @@ TEST(SettingsDialog, ShowsTheConfigurationAndOkTakesTheChangesOver) {
   EXPECT_EQ(c.LinesPerPage, 60);
   EXPECT_EQ(c.TextDevice, 3);  // no device label: unchanged
   EXPECT_TRUE(c.TitleHeader);
+}
+
+// The 3D view angles are stored in radians with seven decimals; the dialog shows the degrees
+// as the user typed them, not -15.0000007 and 89.9999985.
+TEST(SettingsDialog, AnglesShowWithoutFloatNoise) {
+  rg4::Config().View3dAngles = {-0.2617994, 1.5707963, 3.6651914};
+  Tconfig form;
+  const struct {
+    const char* edit;
+    double degrees;
+  } cases[] = {{"Edit_3dx", -15}, {"Edit_3dy", 90}, {"Edit_3dz", 210}};
+  for (const auto& c : cases) {
+    const QString text = Find<QLineEdit>(&form, c.edit)->text();
+    EXPECT_FALSE(text.contains("0000") || text.contains("9999")) << text.toStdString();
+    EXPECT_EQ(rg4::ParseReal(text.toStdString()), c.degrees) << text.toStdString();
+  }
 }
 
 TEST(SettingsDialog, CancelChangesNothing) {
