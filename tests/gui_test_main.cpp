@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   if (::mkdtemp(folder.data())) ::setenv("TMPDIR", folder.c_str(), 1);
   // The user's own tables are made at first use; tests never touch the real user's.
   ::setenv("XDG_DATA_HOME", (folder + "/data-home").c_str(), 1);
+  // Nor the real user's configuration: confirmed settings are saved there.
+  ::setenv("XDG_CONFIG_HOME", (folder + "/config-home").c_str(), 1);
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "C");
   // A first start follows the user's locale; tests start from the program's own defaults.

@@ -27,6 +27,7 @@
 #include "gui/dialogs/qt_input_dialogs.h"
 #include "gui/help_picture_form.h"
 #include "gui/main_window.h"
+#include "gui/opening_picture.h"
 #include "gui/qt_platform.h"
 #include "gui/qt_text.h"
 #include "gui/qt_translations.h"
@@ -54,12 +55,6 @@ int ShowHelpScreen() {
 }
 
 // The interactive surface: the maker's emblem in its window until the first picture replaces it.
-void DrawStartPicture() {
-  rg4::gw::SetWindow(0.1, 0.05, 0.95, 0.95, 0, 0, 36.9, 32.0, true, true);
-  rg4::gw::DrawTalvornLogo();
-  rg4::gw::ClearViewPort();
-}
-
 // "/PDF": the job runs without a window; its messages go to the error output.
 int RunPdfBatch(const std::vector<std::string>& args) {
   rg4::ConsolePlatform console;
@@ -109,9 +104,7 @@ int main(int argc, char** argv) {
     rg4::SetPlatform(nullptr);
     return code;
   }
-  if (!rg4::Shell().LoadedFromCommandLine) DrawStartPicture();
-  if (outcome.showStartPicture) rg4::ShowHelpPicture("start");
-  rg4::Shell().Cancelled = false;
+  const bool startPicture = rg4gui::DrawOpeningPicture(outcome.showStartPicture);
   window.ApplyWindowSetup();
   if (rg4::Config().Language > 0) rg4::SetLanguage(rg4::Config().Language);
   // Qt's own dialogs follow the start language too (German while none is chosen).
@@ -120,9 +113,8 @@ int main(int argc, char** argv) {
   window.show();
   // The result graphic once the window is up: after a fatal calculation it is the message
   // review, which belongs over the window. A start picture stays until the first command.
-  QTimer::singleShot(0, &window, [&window, demo = outcome.demo, start = outcome.showStartPicture] {
-    rg4::Shell().Cancelled = false;
-    if (!start || rg4::CalcFatal()) rg4::DrawResultGraphic();
+  QTimer::singleShot(0, &window, [&window, demo = outcome.demo, start = startPicture] {
+    rg4gui::ShowCaseWhenOpen(start);
     window.UpdateCaption();
     // "DEMO" on the command line: the walkthrough, as from the Help menu.
     if (demo) window.Item("mi_helpdemo")->trigger();

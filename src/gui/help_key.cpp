@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
 
 #include "core/base/help_numbers.h"
 #include "core/help/help_text.h"
@@ -9,7 +11,19 @@
 
 namespace rg4gui {
 
+namespace {
+constexpr const char* kOwnHelp = "rg4OwnHelp";
+}  // namespace
+
+void SetOwnHelp(QWidget* dialog, int number) {
+  dialog->setProperty(kOwnHelp, number);
+}
+
 int HelpKeyFilter::CurrentHelpNumber() {
+  for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget()) {
+    const QVariant own = w->property(kOwnHelp);
+    if (own.isValid()) return own.toInt();
+  }
   // The dialog number stays set after its dialog closed, so it counts only while one is open.
   if (QApplication::activeModalWidget() && rg4::DialogHelpNumber() > 0)
     return rg4::DialogHelpNumber();

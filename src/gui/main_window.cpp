@@ -20,11 +20,13 @@
 #include "core/base/shell_state.h"
 #include "core/config/user_tables.h"
 #include "core/drawings/show_drawing.h"
+#include "core/graphics/display_list.h"
 #include "core/help/help_picture_browser.h"
 #include "gui/dialogs/TForm_printconf.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/help_key.h"
 #include "gui/menu_accelerators.h"
+#include "gui/own_texts.h"
 #include "gui/qt_text.h"
 #include "gui/qt_translations.h"
 
@@ -144,8 +146,7 @@ void Thh::BuildViewMenus() {
   AddItem(db, "mi_dboringcs1", [] { rg4::DatabaseCommand(4); })->setText("oringcs1");
   AddItem(db, "mi_oringmat", [] { rg4::DatabaseCommand(3); })->setText("oringmat");
   db->addSeparator();
-  AddItem(db, "mi_dbrestore", rg4::RestoreTablesCommand)
-      ->setText(OemQ("Mitgelieferte Tabellen wiederherstellen..."));
+  AddItem(db, "mi_dbrestore", rg4::RestoreTablesCommand);
 
   QMenu* ole = AddMenu("mi_ole");
   QAction* start = AddItem(ole, "mi_olestartexcel", nullptr);
@@ -172,7 +173,13 @@ void Thh::BuildViewMenus() {
 void Thh::BuildHelpMenu() {
   QMenu* help = AddMenu("mi_Help");
   AddItem(help, "mi_helpErrorMessages", rg4::ReviewMessagesCommand);
-  AddItem(help, "mi_helpHilfebild", rg4::BrowseHelpPictures);
+  AddItem(help, "mi_helpHilfebild", [] {
+    const std::uint64_t before = rg4::gw::PictureCount();
+    rg4::BrowseHelpPictures();
+    // The pictures go with the browser: the case's picture returns. Not in the demo, whose next
+    // text speaks about the picture on the screen.
+    if (!rg4::Shell().DemoRunning) rg4::RestoreResultGraphicIfDrawnOver(before);
+  });
   QMenu* language = help->addMenu(QString());
   language->setObjectName("mi_helplanguage");
   language->menuAction()->setObjectName("mi_helplanguage_action");
@@ -256,7 +263,10 @@ void Thh::ApplyMenuCaptions() {
   // Fixed captions with a letter: set again each time, as a letter another language had moved
   // must not stay moved.
   title("mi_ole", "&OLE");
-  text("mi_helpabout", "&About...");
+  // Captions of this window's own in the language of the menu texts.
+  text("mi_helpabout", Tr("Ü&ber RG4...", "&About RG4..."));
+  text("mi_dbrestore",
+       Tr("Mitgelieferte Tabellen wiederherstellen...", "Restore the shipped tables..."));
   MakeAcceleratorsUnique(menuBar()->actions());
   for (QMenu* menu : findChildren<QMenu*>()) MakeAcceleratorsUnique(menu->actions());
 }

@@ -12,6 +12,7 @@
 
 #include "core/base/identity.h"
 #include "core/output/text_output.h"
+#include "gui/desktop_open.h"
 #include "gui/explanation_form.h"
 #include "gui/generic_forms.h"
 #include "gui/graphics_window.h"
@@ -146,7 +147,7 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
 }
 
 bool QtPlatform::OpenUrl(const std::string& url) {
-  return QDesktopServices::openUrl(QUrl::fromUserInput(Q(url)));
+  return OpenOnDesktop(Q(url));
 }
 
 bool QtPlatform::PrintTextFile(const std::string& path) {

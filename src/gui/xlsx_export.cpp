@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "gui/desktop_open.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -67,7 +68,7 @@ void SetDesktopOpener(std::function<bool(const std::string&)> opener) {
 
 bool OpenWithDesktop(const std::string& path) {
   if (Opener()) return Opener()(path);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+  return OpenOnDesktop(Q(path));
 }
 
 }  // namespace rg4gui

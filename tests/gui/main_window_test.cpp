@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
-
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "../core/util/scratch_folder.h"
 #include "core/app/data_file.h"
@@ -19,8 +20,11 @@
 #include "core/base/languages.h"
 #include "core/base/shell_state.h"
 #include "core/config/config_file.h"
+#include "core/drawings/show_drawing.h"
 #include "core/graphics/display_list.h"
+#include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
+#include "core/util/current_file.h"
 #include "gui_test_support.h"
 
 namespace rg4gui {
@@ -101,9 +105,13 @@ TEST_F(MainWindow, CaptionsFollowTheLanguage) {
       {0, "mi_fileopentable", "Öffnen...      (&Tabelle)"},
       {0, "mi_helplanguage", "Menu &Sprache"},
       {0, "mi_viewstatistik", "Toleranzstatistik"},
+      {0, "mi_helpabout", "Ü&ber RG4..."},
+      {0, "mi_dbrestore", "Mitgelieferte Tabellen wiederherstellen..."},
       {rg4::LanguageEnglish, "mi_FileSaveAs", "Save &As..."},
       {rg4::LanguageEnglish, "mi_helpwww", "&Web page"},
       {rg4::LanguageEnglish, "mi_viewstatistik", "Tolerance statistics"},
+      {rg4::LanguageEnglish, "mi_helpabout", "A&bout RG4..."},
+      {rg4::LanguageEnglish, "mi_dbrestore", "Restore the shipped tables..."},
       {rg4::LanguageRomanian, "mi_fileopentable", "Deschide... (&Tabele)"},
       // Its letter is the first free one: "&Vizualizare Rapida" and "&Imprimare" come first.
       {rg4::LanguageRomanian, "mi_viewquick3", "Vi&zualizare Rapida3"},
@@ -118,7 +126,9 @@ TEST_F(MainWindow, CaptionsFollowTheLanguage) {
       {rg4::LanguageRomanian, "mi_olestartexcel", "Start Excel"},
       {rg4::LanguageRomanian, "mi_viewlimits", "Limits"},
       {rg4::LanguageRomanian, "mi_helplanguageDeutsch", "&Deutsch"},
-      {rg4::LanguageRomanian, "mi_helpabout", "&About..."},
+      // The window's own captions in English for every language but German; the letter moves
+      // where the language's captions took it.
+      {rg4::LanguageRomanian, "mi_helpabout", "&About RG4..."},
   };
   for (const auto& c : cases) {
     if (c.language != 0) rg4::SetLanguage(c.language);
@@ -209,6 +219,61 @@ TEST_F(MainWindow, SpreadsheetItemsStayDisabledUntilTheSpreadsheetStarted) {
   EXPECT_FALSE(window_.Item("mi_oleExportExcel")->isEnabled());
   EXPECT_FALSE(window_.Item("mi_oleImportExcel")->isEnabled());
   EXPECT_TRUE(window_.Item("mi_olePrintoutExcel")->isEnabled());
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const std::string& value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second)
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        ::unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Start Excel on a desktop that knows no program for a workbook: the user is told, and offered
+// to save the workbook that was made in the private work folder.
+TEST_F(MainWindow, StartExcelWithoutASpreadsheetProgramSaysSoAndOffersTheWorkbook) {
+  rg4::test::ScratchFolder data;
+  ScopedEnvironment env;
+  // A desktop with no programs at all: xdg-open finds none.
+  for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_DIRS"})
+    env.Set(name, data.MakeFolder("empty"));
+  env.Set("XDG_CURRENT_DESKTOP", "");
+  env.Set("DESKTOP_SESSION", "");
+  env.Set("PATH", "/usr/bin:/bin");
+  rg4::Config().TempDir = data.MakeFolder("temp");
+  const std::string path = data.Write("case.rg4", rg4::ComposeDataFile(rg4::DesignState{}));
+  rg4::LinkDataFile(path);
+  const std::string kept = data / "kept.xlsx";
+  QStringList boxes;
+  ModalScript script;
+  script
+      .Then([&](QWidget* box) {
+        boxes << static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+      })
+      .Then([&](QWidget* box) {
+        boxes << static_cast<QMessageBox*>(box)->text();
+        test::Answer(box, QMessageBox::No);
+      });
+  window_.Item("mi_olestartexcel")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0], "Excel kann nicht gestartet werden");
+  EXPECT_TRUE(boxes[1].contains("case_rg4.xlsx")) << boxes[1].toStdString();
+  EXPECT_FALSE(window_.Item("mi_oleExportExcel")->isEnabled());
 }
 
 // Closing a changed, named case: Yes saves and closes, No closes without saving, Cancel keeps
@@ -344,9 +409,39 @@ TEST_F(MainWindow, AFatalCaseLeavesNoStaleResultsOnTheScreen) {
   EXPECT_EQ((std::vector<QString>(fatalRow.begin() + 7, fatalRow.end())),
             (std::vector<QString>{"", "", "", ""}));
   EXPECT_TRUE(pictureOfA);
-  EXPECT_TRUE(rg4::TheDisplayList().Empty());
+  // Not A's picture, nor an empty (black) window: the window says there are no results.
+  std::string shown;
+  rg4::TheDisplayList().ForEach([&](const rg4::DisplayItem& e) { shown += std::string(e.text); });
+  EXPECT_NE(shown.find("Keine Ergebnisse"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fatal  : d4 = 0 !"), std::string::npos) << shown;
   EXPECT_TRUE(review.contains("Fatal  : d4 = 0 !")) << review.join("|").toStdString();
   EXPECT_EQ(window.windowTitle(), "RG4 O-Ring-Berechnung  -  b.rg4[*]");
+}
+
+// The help-picture browser's pictures go when it closes: the case's picture returns.
+TEST_F(MainWindow, ClosingTheHelpPictureBrowserBringsTheCasePictureBack) {
+  rg4::test::ScratchFolder data;
+  rg4::Config().TempDir = data.MakeFolder("temp");
+  data.Write("rg4.dbh", "\"types\",\"Einbauarten\"\r\n\"radial\",\"Radial\"\r\n");
+  rg4::Config().PltDir = data.path();
+  rg4::CheckCalculation();
+  rg4::ShowResultGraphic();
+  const std::string casePicture = rg4::TheDisplayList().ToText();
+  ASSERT_FALSE(casePicture.empty());
+  std::string duringBrowser;
+  ModalScript script;
+  script.Then([&](QWidget* form) {
+    duringBrowser = rg4::TheDisplayList().ToText();
+    static_cast<QDialog*>(form)->reject();
+  });
+  window_.Item("mi_helpHilfebild")->trigger();
+  EXPECT_EQ(script.Pending(), 0u);
+  // The case's picture again (drawn anew: only the colour entries carried over may differ).
+  const std::string after = rg4::TheDisplayList().ToText();
+  EXPECT_FALSE(duringBrowser.find("sq max") != std::string::npos);
+  EXPECT_TRUE(casePicture.find("sq max") != std::string::npos);
+  EXPECT_TRUE(after.find("sq max") != std::string::npos);
+  EXPECT_NEAR(static_cast<double>(after.size()), static_cast<double>(casePicture.size()), 50);
 }
 
 TEST_F(MainWindow, CloseWithUnchangedInputsAsksNothing) {

@@ -72,7 +72,7 @@ std::vector<std::string> HelpScreenLines(int language) {
   return {
       id + " Command Line Mode",
       "",
-      exe + " Filename [/I] [/CADi:j] [/NOGUI]",
+      exe + " Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT] [/NOGUI]",
       "",
       "/I       -> TXT file",
       "",
@@ -80,7 +80,7 @@ std::vector<std::string> HelpScreenLines(int language) {
       "            i: 1=DXF, 2=IGS, 5=TXT",
       "            j: index (1,2,3, ..)",
       "",
-      "/NOGOUI  -> No GUI, exit on fatal error",
+      "/NOGUI   -> No GUI, exit on fatal error",
       "",
       "/PDF:j   -> PDF file (printout, drawing j)",
       "",

@@ -81,7 +81,42 @@ std::string Fixed51(double v) {
   return FormatFixed(v, 5, 1);
 }
 
+// A case without results: rather than an empty window, the window says so and lists the fatal
+// findings (red shows on a dark and on a light background alike).
+void DrawNoResults() {
+  gw::Clear();
+  gw::Header(0, 0, 160, 120);
+  gw::SetColor(12);
+  gw::SetTextStyle(0, 0, 5, 4);
+  const bool german = TextLanguage(Config().Language) == LanguageGerman;
+  gw::OutTextXY(8, 104,
+                german ? "Keine Ergebnisse: die Eingaben sind nicht berechenbar"
+                       : "No results: the inputs cannot be calculated");
+  gw::SetTextStyle(0, 0, 4, 3.2);
+  double y = 90;
+  for (const std::string& text : Messages().texts) {
+    gw::OutTextXY(8, y, text);
+    y -= 8;
+  }
+  gw::ClearViewPort();
+}
+
 }  // namespace
+
+void KeepWorkbook(const std::string& workFile) {
+  const std::string name = workFile.substr(FileFolder(workFile).size());
+  const bool german = TextLanguage(Config().Language) == LanguageGerman;
+  const std::string question = german ? "Die Tabelle " + name + " liegt im Arbeitsordner " +
+                                            FileFolder(workFile) + ". Speichern unter ... ?"
+                                      : "The workbook " + name + " is in the work folder " +
+                                            FileFolder(workFile) + ". Save it as ... ?";
+  if (CurrentPlatform().Confirm(question) != ConfirmAnswer::Yes) return;
+  const auto target =
+      CurrentPlatform().ChooseSaveFile(Shell().CurrentDir, name, {"*.xlsx", "*.xlsx"});
+  if (!target) return;
+  if (CopyFileBlocks(workFile, *target))
+    CurrentPlatform().ShowInfo(ProgramTitle, (german ? "Gespeichert: " : "Saved: ") + *target);
+}
 
 void ReportNotAvailable(const std::string& what) {
   ShowInfo(what + ": in dieser Version noch nicht verf\x81gbar.");
@@ -123,6 +158,8 @@ void SaveCommand() {
   if (shell.Cancelled) return;
   shell.Modified = false;
   History().MarkSaved();
+  // A new case saved for the first time asked for its name: it is a recent file from now on.
+  AddRecentFile(shell.CurrentFileName);
 }
 
 void SaveAsCommand() {
@@ -277,7 +314,7 @@ void DrawResultGraphic() {
   // A case without results must not stay under the previous case's picture: the window is
   // cleared and the fatal messages are shown instead.
   if (CalcFatal()) {
-    gw::Clear();
+    DrawNoResults();
     ReviewMessages();
     return;
   }
@@ -289,7 +326,7 @@ void RestoreResultGraphic() {
   const bool cancelled = shell.Cancelled;
   shell.Cancelled = false;
   if (CalcFatal())
-    gw::Clear();
+    DrawNoResults();
   else
     ShowResultGraphic();
   shell.Cancelled = cancelled;
@@ -340,6 +377,8 @@ bool StartSpreadsheet() {
   NormalCursor();
   if (!started) {
     ShowNote("Excel kann nicht gestartet werden");
+    // The workbook was made but lies in the private work folder: the user may keep it.
+    if (FileReadable(target)) KeepWorkbook(target);
     shell.Cancelled = true;
     return false;
   }

@@ -37,7 +37,8 @@ void Recalculate();
 // Draws the result graphic chosen in the configuration, where the drawings are available.
 void DrawResultGraphic();
 // The case's result graphic again after the window showed something else (the emblem, a help
-// picture). A case without results leaves the window empty rather than open the message review.
+// picture). A case without results shows that it has none, with its fatal findings, rather than
+// open the message review.
 // Cancelled stays as it was.
 void RestoreResultGraphic();
 // RestoreResultGraphic when a picture was begun since PictureCount was picturesBefore.
@@ -51,8 +52,11 @@ bool CloseQuery();
 void FinishProgram();
 
 // Copies the current data file into the first column of a new spreadsheet and opens it. True on
-// success; the export and import items are enabled then.
+// success; the export and import items are enabled then. When no program opens it, the user is
+// told so and may save the workbook made in the work folder (KeepWorkbook).
 bool StartSpreadsheet();
+// Offers to save a workbook of the private work folder where the user chooses.
+void KeepWorkbook(const std::string& workFile);
 
 // View, CAD and Help commands.
 void ShowView(int view);

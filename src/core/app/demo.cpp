@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "core/app/commands.h"
+#include "core/app/input_history.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/help/help_files.h"
 #include "core/questions/generic_dialogs.h"
+#include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "core/util/file_content.h"
 #include "core/util/format.h"
@@ -26,6 +29,53 @@ constexpr const char* DemoIntro2 =
     "Mit <ENTER> oder einem Mausklick auf das OK-Feld (bei Online-Eingabe auf "
     "\"Schlie\xE1"
     "en/ESC\") wird weitergeschaltet.";
+
+// The user's case while the demo runs on a case of its own: the inputs, the file the case
+// belongs to, whether it was changed and its undo history. The demo's case is unnamed, so a save
+// during the demo asks for a name and never writes into the user's file; when the demo ends,
+// however it ends, the user's case comes back as it was, with its results and picture.
+class UserCaseKeeper {
+ public:
+  UserCaseKeeper()
+      : design_(Design()),
+        name_(Shell().CurrentFileName),
+        path_(Shell().CurrentFilePath),
+        dir_(Shell().CurrentDir),
+        modified_(Shell().Modified),
+        fromCommandLine_(Shell().LoadedFromCommandLine),
+        history_(History()) {
+    auto& shell = Shell();
+    shell.CurrentFileName.clear();
+    shell.CurrentFilePath.clear();
+    shell.Modified = false;
+    shell.LoadedFromCommandLine = false;
+  }
+  ~UserCaseKeeper() {
+    auto& shell = Shell();
+    shell.DemoRunning = false;
+    const bool cancelled = shell.Cancelled;
+    Design() = design_;
+    shell.CurrentFileName = name_;
+    shell.CurrentFilePath = path_;
+    shell.CurrentDir = dir_;
+    shell.Modified = modified_;
+    shell.LoadedFromCommandLine = fromCommandLine_;
+    History() = history_;
+    // The results and messages of the user's inputs, then their picture.
+    CheckCalculation();
+    shell.Cancelled = false;
+    RestoreResultGraphic();
+    shell.Cancelled = cancelled;
+  }
+  UserCaseKeeper(const UserCaseKeeper&) = delete;
+  UserCaseKeeper& operator=(const UserCaseKeeper&) = delete;
+
+ private:
+  DesignState design_;
+  std::string name_, path_, dir_;
+  bool modified_, fromCommandLine_;
+  InputHistory history_;
+};
 
 }  // namespace
 
@@ -86,11 +136,13 @@ void DemoStep(int& counter) {
 void RunDemo(const DemoCommands& commands) {
   auto& shell = Shell();
   shell.Cancelled = false;
+  UserCaseKeeper userCase;
   shell.DemoRunning = true;
   ResetDesignState();
   Design().ToleranceClass = 2;
   Design().MediumType = Hydraulic;
   Design().MotionType = Dynamic;
+  StartInputHistory();
 
   int counter = 0;
   ShowDemoIntro();
@@ -107,14 +159,10 @@ void RunDemo(const DemoCommands& commands) {
   for (const Step& step : steps) {
     for (int k = 0; k < step.texts; ++k) {
       DemoStep(counter);
-      if (shell.Cancelled) {
-        shell.DemoRunning = false;
-        return;
-      }
+      if (shell.Cancelled) return;
     }
     if (step.command && *step.command) (*step.command)();
   }
-  shell.DemoRunning = false;
 }
 
 }  // namespace rg4

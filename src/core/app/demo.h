@@ -41,7 +41,8 @@ void ShowDemoIntro();
 // demo ends, Cancelled stays set); then shows the next text.
 void DemoStep(int& counter);
 // The walkthrough: defaults with a dynamic hydraulic case and free O-ring tolerances, the intro,
-// then texts 1..11 around the commands.
+// then texts 1..11 around the commands. It runs on an unnamed case of its own; the user's case,
+// its file name, modified state and undo history come back when it ends, however it ends.
 void RunDemo(const DemoCommands& commands);
 
 }  // namespace rg4

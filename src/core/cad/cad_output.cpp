@@ -19,6 +19,7 @@
 #include "core/util/file_kind_folders.h"
 #include "core/util/format.h"
 #include "core/util/io_code.h"
+#include "core/util/oem.h"
 #include "core/util/paths.h"
 #include "core/util/program_folders.h"
 
@@ -221,7 +222,8 @@ void CadSetLimits(double xMin, double yMin, double xMax, double yMax) {
   if (Config().TitleFooter) return;
   // The data file itself, as a save would write it (a name that already has its extension, a
   // file named on the command line, keeps it).
-  const std::string path = ShortenMiddle(CurrentDataFilePath(), 120);
+  // Texts of the drawing are OEM text; the path is the file system's (UTF-8).
+  const std::string path = ShortenMiddle(DisplayToOem(CurrentDataFilePath()), 120);
   CadPutText(l.xMin + 0.005 * l.width, l.yMin + 0.002 * l.height,
              DateText() + " " + TimeText() + " - TALVORN " + ProgramId + " V" + ProgramVersion +
                  " - " + path);

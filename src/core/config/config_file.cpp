@@ -190,6 +190,23 @@ void WriteConfiguration() {
   CloseOrReport(out);
 }
 
+bool SaveUserConfiguration() {
+  auto& shell = Shell();
+  shell.Cancelled = false;
+  if (ConfigFolder().empty()) {
+    const std::string user = NormalizeFolder(ConfigSearchFolders().userFolder);
+    if (user.empty()) {
+      if (shell.Interactive)
+        CurrentPlatform().ShowError("Konfiguration nicht gespeichert: kein Benutzerordner (HOME)");
+      shell.Cancelled = true;
+      return false;
+    }
+    ConfigFolder() = user;
+  }
+  WriteConfiguration();
+  return !shell.Cancelled;
+}
+
 void KeepLanguageSetting() {
   const Configuration current = Config();
   TextFileReader in;

@@ -41,6 +41,12 @@ void ReadConfiguration();
 bool ReadConfigurationFile(const std::string& path);
 // Writes Config() to ConfigFilePath(".cfg"), all or nothing; failures are reported.
 void WriteConfiguration();
+// The settings the user confirmed in the settings dialog, kept for the next start: written as
+// WriteConfiguration writes them, to the folder the configuration came from, except that a file
+// of the current folder is the folder's, not the user's: then, and when no folder is known yet,
+// the per-user folder becomes the configuration folder. True when the file was written; a
+// failure is reported and sets Cancelled.
+bool SaveUserConfiguration();
 // Keeps the language of Config() in the stored configuration: the stored file with only its
 // language changed, or, without a file, the whole configuration in use.
 void KeepLanguageSetting();

@@ -258,9 +258,17 @@ ControlValue LoadField(const SettingsField& f, Configuration& c) {
     case R::R:
       v.text = RealText(AsReal(ref));
       break;
-    case R::Degrees:
-      v.text = RealText(AsReal(ref) * 180 / std::numbers::pi);
+    case R::Degrees: {
+      // Stored in radians with seven decimals: -15 degrees come back as -15.0000007. Where a
+      // degree value to a ten-thousandth stands for the stored radians within their seven
+      // decimals, it is shown as typed; any other value keeps every digit.
+      const double radians = AsReal(ref);
+      const double degrees = radians * 180 / std::numbers::pi;
+      const double typed = std::round(degrees * 1e4) / 1e4;
+      const bool same = std::fabs(typed * std::numbers::pi / 180 - radians) < 5e-8;
+      v.text = RealText(same ? typed : degrees);
       break;
+    }
     case R::I:
       v.text = std::to_string(AsInt(ref));
       break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/base/configuration.h"
@@ -17,6 +18,7 @@
 #include "core/drawings/seal_section.h"
 #include "core/drawings/squeeze_diagram.h"
 #include "core/drawings/statistics_sheet.h"
+#include "core/graphics/display_list.h"
 #include "core/output/explanations.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/seal/design_state.h"
@@ -31,6 +33,17 @@ constexpr int kMenuHelp = 8270;
 int& RememberedChoice() {
   static int choice = 0;
   return choice;
+}
+
+// The view last drawn on the screen and the picture it drew, so that a change of the settings
+// can draw it again while it is still what the window shows.
+struct ScreenView {
+  int view = 0;
+  std::uint64_t picture = 0;
+};
+ScreenView& LastScreenView() {
+  static ScreenView last;
+  return last;
 }
 
 void FillMenu() {
@@ -158,8 +171,10 @@ void ShowDrawing(int device, int view) {
 
     BeginCadOutput(device, TextLine(choice));
     if (shell.Cancelled) return;
+    const bool screen = Cad().target == CadTarget::Screen;
     DrawView(choice);
     EndCadOutput();
+    if (screen) LastScreenView() = {choice, gw::PictureCount()};
     // A plot without a plot program: the drawing can still go to paper through a PDF.
     if (!shell.Cancelled && Cad().plotProgramMissing) OfferPdfPlot(choice, Cad().fileName);
     if (view != ViewMenu || shell.Cancelled) return;
@@ -183,6 +198,15 @@ int ResultGraphicView(int resultGraphic) {
   }
 }
 
+void RedrawScreenView() {
+  const ScreenView last = LastScreenView();
+  if (last.view == 0 || last.picture != gw::PictureCount() || CalcFatal()) return;
+  const bool cancelled = Shell().Cancelled;
+  Shell().Cancelled = false;
+  ShowDrawing(static_cast<int>(CadTarget::Screen), last.view);
+  Shell().Cancelled = cancelled;
+}
+
 void ShowResultGraphic() {
   if (Config().HelpLevel == 0 || Shell().DemoRunning) return;
   Shell().Cancelled = false;
@@ -195,6 +219,7 @@ void ResetDrawingMenu() {
 
 void ResetDrawingState() {
   ResetDrawingMenu();
+  LastScreenView() = {};
   ResetDiagramFrame();
   HatchClear();
 }

@@ -25,6 +25,9 @@ void ShowDrawing(int device, int view);
 // After a calculation from the main window: the view the configuration's ResultGraphic selects,
 // on the graphics window; nothing with HelpLevel 0 or while the demo runs.
 void ShowResultGraphic();
+// Draws the view last drawn on the screen once more (new settings), when the window still shows
+// it; otherwise nothing. Cancelled stays as it was.
+void RedrawScreenView();
 // The view ResultGraphic selects: 1 → 1, 2 → 7, 3 → 4, 4 → 2, 5 → 3, else 7.
 int ResultGraphicView(int resultGraphic);
 

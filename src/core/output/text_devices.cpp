@@ -14,7 +14,9 @@
 #include "core/output/text_output.h"
 #include "core/platform.h"
 #include "core/questions/generic_dialogs.h"
+#include "core/util/current_file.h"
 #include "core/util/format.h"
+#include "core/util/oem.h"
 #include "core/util/program_folders.h"
 
 namespace rg4 {
@@ -60,14 +62,23 @@ void SendToPrinterQueue(const std::string& file) {
   if (!started) ReportNotFound("lp");
 }
 
+std::string ViewerCaption() {
+  // What the window shows (the printout's first heading) and of which case, not the work file.
+  std::string caption = ProgramId;
+  const std::string title = TrimBlanks(OemToDisplay(TextOut().heading[1]));
+  if (!title.empty()) caption += " - " + title;
+  const std::string file = CurrentDataFileName();
+  if (!file.empty()) caption += " - " + file;
+  return caption;
+}
+
 void Deliver() {
   auto& s = TextOut();
   const auto& c = Config();
   switch (s.device) {
     case DeviceScreen: {
       const std::string outwin = OutwinPath();
-      if (WriteDisplayCopy(outwin))
-        CurrentPlatform().ShowTextFile(outwin, std::string(ProgramId) + " - " + outwin);
+      if (WriteDisplayCopy(outwin)) CurrentPlatform().ShowTextFile(outwin, ViewerCaption());
       RemoveOutputFile(s.fileName);
       break;
     }

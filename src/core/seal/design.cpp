@@ -247,9 +247,9 @@ void ProposeAndRedesign(const DesignState& beforePick, const std::vector<TableRe
   TryNeighbouringSizes(beforePick, beforePick.d2.nom, sizes);
 }
 
-ORingProposal CurrentProposal() {
-  if (g_runSizes != nullptr) return ProposeORing(Design(), *g_runSizes);
-  return ProposeORing(Design(), AllSizes());
+ORingProposal CurrentProposal(bool keepCrossSection = false) {
+  if (g_runSizes != nullptr) return ProposeORing(Design(), *g_runSizes, keepCrossSection);
+  return ProposeORing(Design(), AllSizes(), keepCrossSection);
 }
 
 }  // namespace
@@ -291,7 +291,8 @@ ORingTarget IdealORingTarget(const DesignState& s) {
 void SelectORing() {
   // A fit the design step could not resolve must not keep the user from picking the O-ring.
   Shell().Cancelled = false;
-  const ORingProposal proposal = CurrentProposal();
+  // The user chose the series and cross-section: the table opens on a size of them.
+  const ORingProposal proposal = CurrentProposal(true);
   if (proposal.found) {
     PickORingAt(proposal.d1, proposal.d2);
     return;

@@ -14,9 +14,9 @@ namespace rg4 {
 // CalcFatal) without other changes beyond the admissible values and the copied main diameter.
 bool DesignSeal();
 
-// Offers the size table opened on the proposed O-ring for the current groove (ProposeORing;
-// without a size list, near the ideal inside diameter) and takes the picked O-ring over (d1
-// with its class tolerance, d2). The table access asks the user.
+// Offers the size table opened on the proposed O-ring of the chosen cross-section for the
+// current groove (ProposeORing; without a size list, near the ideal inside diameter) and takes the
+// picked O-ring over (d1 with its class tolerance, d2). The table access asks the user.
 void SelectORing();
 
 // Takes the proposed O-ring over without asking; false when the table offers none.

@@ -141,7 +141,8 @@ ORingFit EvaluateORing(const DesignState& s, double d1, double d1Tol, double d2)
   return fit;
 }
 
-ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& rows) {
+ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& rows,
+                           bool keepCrossSection) {
   ORingProposal proposal;
   const std::vector<Size> sizes = Sizes(s, rows);
   if (sizes.empty()) return proposal;
@@ -167,6 +168,10 @@ ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>&
   const auto twin = [&](const Size& z) { return !chosen(z) && std::fabs(z.d2 - d2) <= 0.02 * d2; };
   double margin = 0;
   if (const Size* z = BestOf(s, sizes, chosen, true, margin)) return propose(*z, margin);
+  if (keepCrossSection) {
+    if (const Size* z = BestOf(s, sizes, chosen, false, margin)) return propose(*z, margin);
+    return proposal;
+  }
   if (const Size* z = BestOf(s, sizes, twin, true, margin)) return propose(*z, margin);
   // No size fits: the one of the chosen cross-section nearest to the ideal inside diameter, a
   // plausible O-ring the check will fault (the largest margin could be a size stretched far past

@@ -43,6 +43,10 @@ struct ORingProposal {
 // - else the size of the chosen cross-section nearest to the ideal inside diameter, which the
 //   check will still fault.
 // Nothing is found when no row has a usable cross-section.
-ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& sizes);
+// With keepCrossSection the other series is never offered: the size of the chosen cross-section
+// (or the nearest one the table holds) with the largest margin, admissible or not. The size
+// table the user picks from opens on that one, as the user chose the series and cross-section.
+ORingProposal ProposeORing(const DesignState& s, const std::vector<TableRecord>& sizes,
+                           bool keepCrossSection = false);
 
 }  // namespace rg4

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/base/configuration.h"
+#include "core/util/number_text.h"
 
 namespace rg4 {
 

@@ -10,13 +10,20 @@
 #include "core/base/identity.h"
 #include "core/dialogs/drawing_titles.h"
 #include "gui/generic_forms.h"
+#include "gui/help_key.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
 
+namespace {
+// The help text of the drawing texts (header) dialog.
+constexpr int kDrawingTitlesHelp = 1215;
+}  // namespace
+
 TEingabetext1::TEingabetext1(QWidget* parent) : InputForm(parent) {
   setObjectName("TEingabetext1");
   setWindowTitle(OemQ(rg4::ProgramId));
+  SetOwnHelp(this, kDrawingTitlesHelp);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* form = new QFormLayout;
@@ -29,6 +36,7 @@ TEingabetext1::TEingabetext1(QWidget* parent) : InputForm(parent) {
     // Wide enough for the longest text the field takes.
     e->setMinimumWidth(width);
     form->addRow(OemQ(label), e);
+    MarkOemTextField(e, OemQ(label));
     return e;
   };
   name_ = field("Edit_zeichname", "Zeichnungsname", 25, titles.name, 220);

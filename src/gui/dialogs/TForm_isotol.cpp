@@ -12,6 +12,7 @@
 #include "core/seal/iso_fit.h"
 #include "core/util/format.h"
 #include "gui/generic_forms.h"
+#include "gui/own_texts.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -45,6 +46,7 @@ TForm_isotol::TForm_isotol(QWidget* parent) : InputForm(parent) {
   nominal_ = new QLineEdit(this);
   nominal_->setObjectName("Edit_nom");
   nominal_->setFixedWidth(90);
+  MarkNumberField(nominal_, Tr("Nennmaß", "Nominal size"));
   nominalCopy_ = ValueLabel(this, "Label_nom");
   upper_ = ValueLabel(this, "Label_ot");
   lower_ = ValueLabel(this, "Label_ut");

@@ -16,6 +16,7 @@
 #include "core/util/format.h"
 #include "gui/dialogs/radio_group.h"
 #include "gui/generic_forms.h"
+#include "gui/help_key.h"
 #include "gui/picture_printing.h"
 #include "gui/qt_text.h"
 #include "gui/text_printing.h"
@@ -99,6 +100,7 @@ TForm_printconf::TForm_printconf(QPrinter& printer, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &InputForm::Confirm);
   connect(cancel, &QPushButton::clicked, this, &InputForm::reject);
   connect(help, &QPushButton::clicked, this, [] { rg4::ShowHelpText(rg4::help::PrintPicture, 1); });
+  SetOwnHelp(this, rg4::help::PrintPicture);
   connect(choosePrinter, &QPushButton::clicked, this, [this] { ChoosePrinter(); });
   connect(db, &QPushButton::clicked, this, [this] {
     rg4::PrintSettingsFields f = Fields();

@@ -57,6 +57,7 @@ TForm_rg4abm2::TForm_rg4abm2(QWidget* parent) : InputForm(parent) {
   crossSection_->setObjectName("ComboBox_d2");
   crossSection_->setEditable(true);
   crossSection_->setFixedWidth(90);
+  MarkNumberField(crossSection_->lineEdit(), d2Label->text());
   auto* d2Unit = NamedLabel(this, "Label_d2u", rg4::LengthUnitText());
   toleranceLabel_ = NamedLabel(this, "Label_tol", t.TxtToleranceClass);
   SetHelpHint(toleranceLabel_, 4130);
@@ -130,6 +131,7 @@ void TForm_rg4abm2::RefreshList() {
 void TForm_rg4abm2::UpdateLabel() {
   const int side = side_->ItemIndex() < 0 ? 0 : side_->ItemIndex();
   mainLabel_->setText(OemQ(rg4::MainDiameterLabel(sealingType_, side)));
+  MarkNumberField(main_, mainLabel_->text());
 }
 
 void TForm_rg4abm2::TakeOver() {

@@ -23,14 +23,17 @@
 #include <tuple>
 
 #include "core/base/configuration.h"
+#include "core/base/help_numbers.h"
 #include "core/base/identity.h"
 #include "core/base/shell_state.h"
 #include "core/config/color_names.h"
 #include "core/config/config_file.h"
 #include "core/config/settings_defaults.h"
+#include "core/drawings/show_drawing.h"
 #include "core/graphics/display_list.h"
 #include "core/help/help_text.h"
 #include "core/output/text_output.h"
+#include "core/platform.h"
 #include "core/questions/file_dialogs.h"
 #include "core/questions/generic_dialogs.h"
 #include "core/util/format.h"
@@ -41,6 +44,8 @@
 #include "gui/display_replay.h"
 #include "gui/generic_forms.h"
 #include "gui/graphics_window.h"
+#include "gui/help_key.h"
+#include "gui/own_texts.h"
 #include "gui/qt_text.h"
 
 namespace rg4gui {
@@ -140,7 +145,7 @@ Tconfig::Tconfig(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("PageControl1");
-  tabs_->addTab(BuildDirectories(), "Directories");
+  tabs_->addTab(BuildDirectories(), "Ordner");
   tabs_->addTab(BuildGraphics(), "Grafik");
   tabs_->addTab(BuildCad(), "CAD");
   tabs_->addTab(BuildColors(), "Farbe");
@@ -156,19 +161,27 @@ Tconfig::Tconfig(QWidget* parent) : QDialog(parent) {
   auto* ok = NamedButton(this, "Button_ok", "OK");
   auto* cancel = NamedButton(this, "Button_cancel", "Abbrechen");
   auto* save = NamedButton(this, "Button_save", "&Speichern");
-  auto* import = NamedButton(this, "Button_import", "Import..");
+  auto* import = NamedButton(this, "Button_import", "Import...");
   ok->setDefault(true);
   for (QPushButton* b : {ok, cancel, save, import}) row->addWidget(b);
   layout->addLayout(row);
+  // What OK confirms is kept for the next start as well (a failed write is
+  // reported, and the settings still hold for this run).
   connect(ok, &QPushButton::clicked, this, [this] {
     StoreControls();
+    rg4::SaveUserConfiguration();
+    rg4::Shell().Cancelled = false;
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(save, &QPushButton::clicked, this, [this] {
     StoreControls();
+    if (rg4::SaveUserConfiguration()) {
+      rg4::CurrentPlatform().ShowInfo(
+          rg4::ProgramTitle, S(Tr("Konfiguration gespeichert: ", "Configuration saved: ")) +
+                                 rg4::ConfigFilePath(".cfg"));
+    }
     rg4::Shell().Cancelled = false;
-    rg4::WriteConfiguration();
   });
   connect(import, &QPushButton::clicked, this, [this] {
     rg4::Shell().Cancelled = false;
@@ -181,6 +194,18 @@ Tconfig::Tconfig(QWidget* parent) : QDialog(parent) {
       connect(b, &QPushButton::clicked, this, [number] { ShowHelp(number); });
     }
   }
+  // F1 shows the help of the page in front: that of its help button, else the
+  // graphics page's.
+  const auto ownHelp = [this] {
+    int number = rg4::help::SettingsGraphics;
+    for (const auto& help : rg4::SettingsHelpButtons()) {
+      auto* b = tabs_->currentWidget()->findChild<QPushButton*>(help.control);
+      if (b && help.number != rg4::help::HintWorkingDir) number = help.number;
+    }
+    SetOwnHelp(this, number);
+  };
+  connect(tabs_, &QTabWidget::currentChanged, this, ownHelp);
+  ownHelp();
   ConnectDefaultButtons();
   PlaceDialog(this);
   move(x(), y() - 10);
@@ -192,7 +217,7 @@ QWidget* Tconfig::BuildDirectories() {
   auto* tab = new QWidget;
   tab->setObjectName("Tab_dir");
   auto* outer = new QVBoxLayout(tab);
-  auto* box = new QGroupBox("Directories", tab);
+  auto* box = new QGroupBox("Ordner", tab);
   box->setObjectName("GroupBox_dir");
   outer->addWidget(box);
   auto* grid = new QGridLayout(box);
@@ -260,7 +285,9 @@ QWidget* Tconfig::BuildGraphics() {
   grid->addLayout(colors, 0, 1);
   connect(background, &QPushButton::clicked, this, &Tconfig::ChooseBackground);
 
-  auto* size = new QGroupBox("Fenstergroesse", tab);
+  auto* size = new QGroupBox(OemQ("Fenstergr\x94\xE1"
+                                  "e"),
+                             tab);
   size->setObjectName("GroupBox_aufloesung");
   auto* sizeRow = new QHBoxLayout(size);
   QLineEdit* x = NamedEdit(size, "Edit_x", 4);
@@ -428,8 +455,8 @@ QWidget* Tconfig::BuildPrinter() {
   dialog->setVisible(false);
   grid->addWidget(dialog, 2, 0);
 
-  // The printer ports are print queues here: each port names its queue (empty: the system's
-  // default queue).
+  // The printer ports are print queues here: each port names its queue (empty:
+  // the system's default queue).
   auto* ports = new QHBoxLayout;
   ports->addWidget(new RadioGroup(tab, "RadioGroup_lpt",
                                   OemQ("Druckerschnittstelle f\x81r Textausdruck"),
@@ -462,7 +489,7 @@ QWidget* Tconfig::BuildPrintout() {
                                "Leerzeichen und Leerzeilen", "komprimiert, ohne Trennzeilen"})),
       0, 0);
   grid->addWidget(new RadioGroup(tab, "RadioGroup_date", "Datum",
-                                 {"DD.MM.YYYY", "MM/DD/YYYY", "YYYY/MM/DD", "DD/MM/YYY"}),
+                                 {"DD.MM.YYYY", "MM/DD/YYYY", "YYYY/MM/DD", "DD/MM/YYYY"}),
                   0, 1);
   grid->addWidget(new RadioGroup(tab, "RadioGroup_ausgrad", " Winkel ",
                                  OemItems({"15.1234\xF8", "15\xF8 7' 26\""})),
@@ -471,7 +498,7 @@ QWidget* Tconfig::BuildPrintout() {
       new RadioGroup(tab, "RadioGroup_ff", "Textausdruck", {"mit Kopf", "Kopf nur 1.Seite"}), 1, 1);
 
   auto* font = new QHBoxLayout;
-  auto* fontButton = NamedButton(tab, "Button_textfont", "Font..");
+  auto* fontButton = NamedButton(tab, "Button_textfont", "Schrift...");
   connect(fontButton, &QPushButton::clicked, this, &Tconfig::ChoosePrintFont);
   font->addWidget(fontButton);
   font->addWidget(NamedLabel(tab, "Label_courier", ""));
@@ -574,7 +601,8 @@ QWidget* Tconfig::BuildExternal() {
   connect(list, &QListWidget::itemDoubleClicked, this, [this] { EditPlotLine(true); });
   connect(edit, &QPushButton::clicked, this, [this] { EditPlotLine(false); });
 
-  // Any program may be chosen; a bare name is looked for on the PATH when it is started.
+  // Any program may be chosen; a bare name is looked for on the PATH when it is
+  // started.
   for (const auto& [label, caption, name, button] :
        {std::tuple{"Label_externhtml", "HTML Browser", "Edit_externhtml", "Button_externhtml"},
         std::tuple{"Label_externtxt", "Textprogramm", "Edit_externtxt", "Button_externtxt"}}) {
@@ -607,7 +635,7 @@ QWidget* Tconfig::BuildDrawing() {
   checks->addWidget(title);
   checks->addWidget(NamedCheck(tab, "CheckBox_zeichfilename", ""));
   checks->addWidget(NamedCheck(tab, "CheckBox_zeichdatum", ""));
-  checks->addWidget(NamedCheck(tab, "CheckBox_zeichlogo", "$logo_1.dx$ ?"));
+  checks->addWidget(NamedCheck(tab, "CheckBox_zeichlogo", "Logo im Schriftfeld ($logo_1.dx$) ?"));
   checks->addWidget(NamedCheck(tab, "CheckBox_zeichnungskopf", "Fertigungszeichnung mit Kopf ?"));
   grid->addLayout(checks, 0, 0, 1, 2);
   grid->addWidget(new RadioGroup(tab, "RadioGroup_index", "Index",
@@ -883,7 +911,9 @@ void RunSettingsDialog(QWidget* parent) {
   rg4::Shell().Cancelled = false;
   {
     Tconfig dialog(parent);
-    dialog.exec();
+    // Confirmed settings show at once: the picture on the screen takes the new
+    // number format.
+    if (dialog.exec() == QDialog::Accepted) rg4::RedrawScreenView();
   }
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<RAruvavar*>(w)) window->ApplyBackground();

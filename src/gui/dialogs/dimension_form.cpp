@@ -89,6 +89,10 @@ void DimensionForm::AddRow(QGridLayout* grid, const std::string& row, const std:
   for (QWidget* x :
        {static_cast<QWidget*>(w.ut), static_cast<QWidget*>(w.ot), static_cast<QWidget*>(unit)})
     w.all.push_back(x);
+  const QString name = label->text().trimmed();
+  MarkNumberField(w.nom, name);
+  MarkNumberField(w.ut, name + " min");
+  MarkNumberField(w.ot, name + " max");
   rows_[row] = w;
   Connect(row);
 }

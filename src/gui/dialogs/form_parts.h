@@ -5,6 +5,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -22,7 +23,16 @@ void BringToFront(QWidget* form);
 // The graphics window the input forms are centred over and owned by; may be null.
 QWidget* InputFormParent();
 
+// Marks an edit as a number field named name (as the user knows it, display text): OK refuses a
+// text there that is not a number.
+void MarkNumberField(QLineEdit* edit, const QString& name);
+// Marks an edit whose text is stored as OEM text: OK refuses a character the code page lacks
+// (such as "€"), naming it and the field, rather than let it become "?".
+void MarkOemTextField(QLineEdit* edit, const QString& name);
+
 // An input form: Esc and "Abbrechen" set Cancelled; OK clears it, then takes the controls over.
+// A number field whose text is not a number stops OK: an error box names the field, which keeps
+// the focus, and the form stays open.
 class InputForm : public QDialog {
   Q_OBJECT
  public:
@@ -33,6 +43,10 @@ class InputForm : public QDialog {
  protected:
   // Takes the controls over into the seal case; runs on OK before the form closes.
   virtual void TakeOver() {}
+
+ private:
+  // The first shown, editable number field whose text is not a number; null when all read.
+  QLineEdit* UnreadableNumberField() const;
 };
 
 }  // namespace rg4gui

@@ -82,7 +82,7 @@ TEST(HelpScreen, KeepsTheOriginalLinesAndAddsTheDesignAndStatisticsJobs) {
   const std::vector<std::string> original = {
       "RG4 Command Line Mode",
       "",
-      "wrg4 Filename [/I] [/CADi:j] [/NOGUI]",
+      "wrg4 Filename [/I] [/CADi:j] [/PDF:j] [/D] [/STAT] [/NOGUI]",
       "",
       "/I       -> TXT file",
       "",
@@ -90,7 +90,7 @@ TEST(HelpScreen, KeepsTheOriginalLinesAndAddsTheDesignAndStatisticsJobs) {
       "            i: 1=DXF, 2=IGS, 5=TXT",
       "            j: index (1,2,3, ..)",
       "",
-      "/NOGOUI  -> No GUI, exit on fatal error",
+      "/NOGUI   -> No GUI, exit on fatal error",
       "",
       "/PDF:j   -> PDF file (printout, drawing j)",
       "",

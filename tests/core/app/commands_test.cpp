@@ -278,6 +278,27 @@ TEST_F(Commands, ACaseIsSavedBackToTheFileItCameFrom) {
   }
 }
 
+// Save (Ctrl+S) of a new case asks for the name and enters the file in the recent files, as
+// Save As does; a cancelled name enters nothing.
+TEST_F(Commands, SaveOfANewCaseEntersTheRecentFiles) {
+  Shell().RecentFiles = {"/old/a.rg4", "", "", ""};
+  SaveCommand();  // no scripted answer: the name dialog is cancelled
+  EXPECT_TRUE(Shell().Cancelled);
+  EXPECT_EQ(Shell().RecentFiles[0], "/old/a.rg4");
+
+  const std::string path = folder_ / "neu.rg4";
+  platform_.Answer(path);
+  SaveCommand();
+  ASSERT_FALSE(Shell().Cancelled);
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(Shell().RecentFiles[0], path);
+  EXPECT_EQ(Shell().RecentFiles[1], "/old/a.rg4");
+  // Saved again: still one entry.
+  SaveCommand();
+  EXPECT_EQ(Shell().RecentFiles[0], path);
+  EXPECT_EQ(Shell().RecentFiles[1], "/old/a.rg4");
+}
+
 // A name typed in the save dialog with the data-file extension in other letters is written as
 // typed; a case saved that way is saved there again.
 TEST_F(Commands, SaveAsKeepsAnUpperCaseExtension) {
@@ -342,7 +363,11 @@ TEST_F(Commands, AFatalCaseShowsNoStaleResults) {
   OpenCommand();
   EXPECT_TRUE(CalcFatal());
   EXPECT_EQ(Shell().CurrentFileName, "b");
-  EXPECT_TRUE(TheDisplayList().Empty());
+  // Not the previous picture: the window says there are no results.
+  const std::string shown = TheDisplayList().ToText();
+  EXPECT_EQ(shown.find("4;0;0;10;10"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Keine Ergebnisse"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fatal  : d4 = 0 !"), std::string::npos) << shown;
   const auto review = platform_.RequestsOfKind("choose");
   ASSERT_EQ(review.size(), 1u);
   ASSERT_FALSE(review[0].details.empty());
@@ -393,6 +418,26 @@ TEST_F(Commands, SpreadsheetProgramThatDoesNotStartIsReported) {
   const auto notes = platform_.RequestsOfKind("note");
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].text, "Excel kann nicht gestartet werden");
+}
+
+// The workbook made for a program that did not start lies in the private work folder: the user
+// is offered to save it and chooses where.
+TEST_F(Commands, AWorkbookNoProgramOpenedIsOfferedToSave) {
+  WriteCase("case.rg4", "x", 10);
+  Shell().CurrentFileName = "case";
+  platform_.programsStart = false;
+  const std::string work = WorkFilePath("case_rg4.xlsx");
+  std::ofstream(work) << "workbook";
+  const std::string kept = folder_ / "kept.xlsx";
+  platform_.Answer("yes");
+  platform_.Answer(kept);
+  EXPECT_FALSE(StartSpreadsheet());
+  const auto questions = platform_.RequestsOfKind("confirm");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].text.find(work.substr(0, work.rfind('/'))), std::string::npos)
+      << questions[0].text;
+  EXPECT_EQ(test::ReadBytes(kept), "workbook");
+  ASSERT_EQ(platform_.RequestsOfKind("info").size(), 1u);
 }
 
 TEST_F(Commands, MissingRecentFileIsDroppedWithANote) {

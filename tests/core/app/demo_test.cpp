@@ -142,13 +142,15 @@ TEST_F(Demo, NoResultGraphicAndNoReviewDuringTheWalkthrough) {
   folder_.Write("rg4.dem", Script(11));
   Config().HelpLevel = 2;
   DemoCommands commands = Recording();
-  commands.recalculation = [] {
+  bool drawnAfterRecalculation = true;
+  commands.recalculation = [&] {
     gw::ResetGraphicsWindow();
     Design().d2.nom = 0.1;  // warnings galore: the review would otherwise ask
     Recalculate();
+    drawnAfterRecalculation = !TheDisplayList().Empty();
   };
   RunDemo(commands);
-  EXPECT_TRUE(TheDisplayList().Empty());
+  EXPECT_FALSE(drawnAfterRecalculation);
   EXPECT_TRUE(platform_.RequestsOfKind("choose").empty());
   Config().HelpLevel = 1;
 }

@@ -139,12 +139,15 @@ TEST_F(PictureReturn, NewTitlesShowInThePicture) {
   EXPECT_EQ(Picture(), withNewName);
 }
 
-TEST_F(PictureReturn, ACaseWithoutResultsLeavesTheWindowEmptyAfterAbout) {
+// Not the emblem, nor an empty window: the note that there are no results, with the findings.
+TEST_F(PictureReturn, ACaseWithoutResultsShowsItHasNoneAfterAbout) {
   Design().d4.nom = 0;
   CheckCalculation();
   ASSERT_TRUE(CalcFatal());
   AboutCommand();
-  EXPECT_TRUE(TheDisplayList().Empty());
+  const std::string shown = Picture();
+  EXPECT_NE(shown.find("Keine Ergebnisse"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fatal  : d4 = 0 !"), std::string::npos) << shown;
   // No message review opened by the picture's return.
   EXPECT_TRUE(platform_.RequestsOfKind("choose").empty());
 }

@@ -219,6 +219,13 @@ TEST_F(ScreenTest, LimitsSetTheWindowBorderAndFooter) {
   EXPECT_TRUE(texts[0].starts_with("6;0.8;0.24;")) << texts[0];
   EXPECT_TRUE(texts[0].ends_with(" - TALVORN RG4 V1.0 - /data/case7.rg4")) << texts[0];
 
+  // A name with umlauts (UTF-8 on disk) goes into the drawing as the OEM text every drawing text
+  // is, so the window and the PDF show it as typed (not its UTF-8 bytes read as code page 850).
+  Shell().CurrentFileName = "Dichtung_Gr\u00F6\u00DFe";
+  const Entries umlauts = OfCode(ScreenEntries([] { CadSetLimits(0, 0, 160, 120); }), "6");
+  ASSERT_EQ(umlauts.size(), 1u);
+  EXPECT_TRUE(umlauts[0].ends_with(" - /data/Dichtung_Gr\u00F6\u00DFe.rg4")) << umlauts[0];
+
   // A file named on the command line already carries its extension.
   Shell().CurrentFileName = "/data/case8.rg4";
   Shell().CurrentDir.clear();

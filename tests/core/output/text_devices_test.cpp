@@ -48,9 +48,20 @@ TEST_F(TextDeviceTest, ScreenShowsDisplayCopyInViewerAndRemovesTheTemporaryFile)
   const auto viewer = platform_.RequestsOfKind("viewer");
   ASSERT_EQ(viewer.size(), 1u);
   EXPECT_EQ(viewer[0].text, Work() + "outwin.txt");
+  // The caption says what the window shows, not the work file's path.
+  EXPECT_EQ(viewer[0].details, std::vector<std::string>{"RG4 - Kopf - case.rg4"});
   const std::string copy = Read(Work() + "outwin.txt");
   EXPECT_NE(copy.find("Nutf\xC3\xBCllung"), std::string::npos);  // display text (UTF-8)
   EXPECT_FALSE(fs::exists(Work() + "$OUT1.TMP"));
+}
+
+TEST_F(TextDeviceTest, TheViewersCaptionNamesTheCasesFile) {
+  Shell().CurrentFileName = "Dichtung_Gr\u00F6\u00DFe";
+  Print(DeviceScreen);
+  const auto viewer = platform_.RequestsOfKind("viewer");
+  ASSERT_EQ(viewer.size(), 1u);
+  EXPECT_EQ(viewer[0].details,
+            std::vector<std::string>{"RG4 - Kopf - Dichtung_Gr\u00F6\u00DFe.rg4"});
 }
 
 TEST_F(TextDeviceTest, TextPrinterHandsTheRawBytesToTheQueueWithoutAShell) {

@@ -474,6 +474,28 @@ TEST_F(DesignTest, SelectORingOpensTheTableOnTheProposal) {
   EXPECT_EQ(s.d1.nom, 9.25);  // the user still chooses
 }
 
+// The user picks from the size table: it opens on a size of the series and cross-section the
+// user chose, even where only the other series' twin would fit the groove (the check then says
+// so). A new case's defaults: bore 15, ISO 3601-1 (inch-based), 1.78.
+TEST_F(DesignTest, TheUsersPickOpensOnTheChosenCrossSection) {
+  test::ShippedTablesInMemory shipped;
+  ScopedORingTableAccess shippedScope(shipped);
+  struct Case {
+    double d4;
+    double d2;
+  };
+  for (const Case c : {Case{15, 1.78}, Case{50, 3.53}, Case{44, 1.80}}) {
+    ResetDesignState();
+    ASSERT_EQ(s.ORingSeries, 0);
+    s.d4.nom = c.d4;
+    s.d2.nom = c.d2;
+    shipped.picks.clear();
+    RunDesign(ORingChoice::User);
+    ASSERT_EQ(shipped.picks.size(), 1u) << c.d4;
+    EXPECT_EQ(shipped.picks[0].d2, c.d2) << c.d4;
+  }
+}
+
 TEST_F(DesignTest, ProposedDesignTakesTheProposalWithoutAsking) {
   // The piston: 50 mm bore, dynamic, hydraulic, 3.53, with the shipped tables.
   test::ShippedTablesInMemory shipped;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "../gui_test_support.h"
@@ -68,6 +69,73 @@ TEST(DimensionFormTest, GrooveRowsSitInThePartOfTheSealingType) {
     EXPECT_FALSE(rg4::Shell().Cancelled);
     EXPECT_EQ(rg4::Design().d3.nom, 13.5);
   }
+}
+
+// A number field whose text is not a number stops OK: an error box names the field, the form
+// stays open with the focus in that field, and nothing is taken over. Once mended, OK takes it.
+TEST(DimensionFormTest, OkRefusesTextThatIsNotANumberAndNamesTheField) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* named;  // part of the field's name in the message
+  };
+  for (const Case c : {Case{"Edit_d2nom", "abc", "d2"}, Case{"Edit_d4ut", "0,1x", "min"},
+                       Case{"Edit_d4nom", "1.2.3", "d4"}}) {
+    SCOPED_TRACE(c.field);
+    test::QtPlatformScope scope;
+    rg4::ResetDesignState();
+    rg4::Design().d4.iso = "";  // free deviations
+    const double d2 = rg4::Design().d2.nom;
+    TForm_rg4abm1 form;
+    form.show();
+    ASSERT_TRUE(test::WaitExposed(&form));
+    const QString good = Text(&form, c.field);
+    Type(&form, c.field, c.typed);
+    QString message;
+    test::ModalScript script;
+    script.Then([&](QWidget* box) {
+      message = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    Click(&form, "Button_ok");
+    EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+    EXPECT_TRUE(message.contains(c.typed)) << message.toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.focusWidget(), Find<QLineEdit>(&form, c.field));
+    EXPECT_EQ(rg4::Design().d2.nom, d2);
+
+    Type(&form, c.field, good);
+    Click(&form, "Button_ok");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+  }
+}
+
+// The header texts are stored in code page 850: "€" would silently become "?". OK refuses it,
+// naming the character and the field; umlauts and "ß" are taken.
+TEST(DrawingTitlesForm, OkRefusesACharacterTheDataFileCannotStore) {
+  test::QtPlatformScope scope;
+  TEingabetext1 form;
+  form.show();
+  ASSERT_TRUE(test::WaitExposed(&form));
+  Type(&form, "Edit_zeichname", QString::fromUtf8("Preis 5 \u20AC"));
+  QString message;
+  test::ModalScript script;
+  script.Then([&](QWidget* box) {
+    message = static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  Click(&form, "Button_ok");
+  EXPECT_TRUE(message.contains(QString::fromUtf8("\u20AC"))) << message.toStdString();
+  EXPECT_TRUE(message.contains("Zeichnungsname")) << message.toStdString();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.focusWidget(), Find<QLineEdit>(&form, "Edit_zeichname"));
+
+  Type(&form, "Edit_zeichname", QString::fromUtf8("Gr\u00F6\u00DFe"));
+  Click(&form, "Button_ok");
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(rg4::Design().DrawingName,
+            "Gr\x94\xE1"
+            "e");
 }
 
 TEST(DimensionFormTest, FitTextLocksDeviationsLive) {

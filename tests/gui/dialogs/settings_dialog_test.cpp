@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,13 +13,18 @@
 
 #include "../../core/util/scratch_folder.h"
 #include "../gui_test_support.h"
+#include "core/app/commands.h"
 #include "core/base/configuration.h"
 #include "core/base/shell_state.h"
 #include "core/cad/cad_code.h"
 #include "core/config/config_file.h"
 #include "core/config/config_layout.h"
 #include "core/config/settings_fields.h"
+#include "core/drawings/show_drawing.h"
+#include "core/graphics/display_list.h"
 #include "core/headless_platform.h"
+#include "core/seal/check_calculation.h"
+#include "core/util/format.h"
 #include "gui/dialogs/TForm_selectcolor.h"
 #include "gui/dialogs/Tconfig.h"
 #include "gui/dialogs/radio_group.h"
@@ -60,6 +66,21 @@ TEST(SettingsDialog, EveryControlOfTheTableIsOnTheForm) {
   EXPECT_EQ(form.windowTitle(), "RG4 Konfiguration");
   EXPECT_EQ(Find<QLabel>(&form, "Label_dirdata")->text(), ".rg4 Ordner");
   EXPECT_EQ(Find<QCheckBox>(&form, "CheckBox_aktuellfile")->text(), "aktuell.rg4 ?");
+  // No placeholders, typos or English among the German captions.
+  EXPECT_EQ(tabs->tabText(0), "Ordner");
+  EXPECT_EQ(Find<QCheckBox>(&form, "CheckBox_zeichlogo")->text(),
+            "Logo im Schriftfeld ($logo_1.dx$) ?");
+  for (auto* b : form.findChildren<QPushButton*>())
+    EXPECT_FALSE(b->text().endsWith("..") && !b->text().endsWith("...") && b->text() != "..")
+        << b->text().toStdString();
+  for (auto* box : form.findChildren<QGroupBox*>())
+    EXPECT_FALSE(box->title().contains("groesse")) << box->title().toStdString();
+  bool fourDigitYears = false;
+  for (auto* r : form.findChildren<QAbstractButton*>()) {
+    EXPECT_FALSE(r->text().endsWith("/YYY")) << r->text().toStdString();
+    fourDigitYears = fourDigitYears || r->text() == "DD/MM/YYYY";
+  }
+  EXPECT_TRUE(fourDigitYears);
 }
 
 TEST(SettingsDialog, ShowsTheConfigurationAndOkTakesTheChangesOver) {
@@ -88,6 +109,22 @@ TEST(SettingsDialog, ShowsTheConfigurationAndOkTakesTheChangesOver) {
   EXPECT_EQ(c.LinesPerPage, 60);
   EXPECT_EQ(c.TextDevice, 3);  // no device label: unchanged
   EXPECT_TRUE(c.TitleHeader);
+}
+
+// The 3D view angles are stored in radians with seven decimals; the dialog shows the degrees
+// as the user typed them, not -15.0000007 and 89.9999985.
+TEST(SettingsDialog, AnglesShowWithoutFloatNoise) {
+  rg4::Config().View3dAngles = {-0.2617994, 1.5707963, 3.6651914};
+  Tconfig form;
+  const struct {
+    const char* edit;
+    double degrees;
+  } cases[] = {{"Edit_3dx", -15}, {"Edit_3dy", 90}, {"Edit_3dz", 210}};
+  for (const auto& c : cases) {
+    const QString text = Find<QLineEdit>(&form, c.edit)->text();
+    EXPECT_FALSE(text.contains("0000") || text.contains("9999")) << text.toStdString();
+    EXPECT_EQ(rg4::ParseReal(text.toStdString()), c.degrees) << text.toStdString();
+  }
 }
 
 TEST(SettingsDialog, CancelChangesNothing) {
@@ -225,6 +262,92 @@ TEST_F(SettingsFiles, ImportRefreshesTheControlsAndWritesNothing) {
   Find<QLineEdit>(&form, "Edit_panfaktor")->setText("0.07");
   Click(&form, "Button_import");
   EXPECT_EQ(Find<QLineEdit>(&form, "Edit_panfaktor")->text(), "0.07");
+}
+
+// Settings confirmed with OK (or saved with "Speichern") are the user's: they are written to the
+// user's own configuration folder, never to a configuration file of the current folder, and a
+// new start reads them. Cancel writes nothing. The user's folder is a private one here.
+class UserSettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    saved = old ? old : "";
+    ::setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
+    rg4::ResetConfigFileState();
+    rg4::ConfigFolder() = "";  // the configuration came from the current folder
+    rg4::SetPlatform(&platform);
+  }
+  void TearDown() override {
+    rg4::SetPlatform(nullptr);
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    rg4::ResetConfigFileState();
+  }
+  rg4::test::ScratchFolder dir;
+  rg4::HeadlessPlatform platform;
+  std::string saved;
+};
+
+TEST_F(UserSettingsFile, OkAndSaveKeepTheSettingsInTheUsersOwnFile) {
+  const std::string userFile = dir / "xdg/rg4/rg4.cfg";
+  const bool localFileBefore = std::filesystem::exists("rg4.cfg");
+  struct Case {
+    const char* button;
+    bool written;
+    bool saidSo;
+  };
+  for (const Case& c : {Case{"Button_cancel", false, false}, Case{"Button_ok", true, false},
+                        Case{"Button_save", true, true}}) {
+    SCOPED_TRACE(c.button);
+    std::filesystem::remove(userFile);
+    rg4::ConfigFolder() = "";
+    rg4::Config().HelpLevel = 0;
+    platform.Clear();
+    {
+      Tconfig form;
+      Find<RadioGroup>(&form, "RadioGroup_hilfegrad")->SetItemIndex(2);
+      Click(&form, c.button);
+    }
+    EXPECT_EQ(std::filesystem::exists(userFile), c.written);
+    EXPECT_EQ(std::filesystem::exists("rg4.cfg"), localFileBefore);
+    const auto infos = platform.RequestsOfKind("info");
+    EXPECT_EQ(infos.size(), c.saidSo ? 1u : 0u);
+    if (c.saidSo && !infos.empty()) {
+      EXPECT_EQ(infos[0].text, "Konfiguration gespeichert: " + userFile);
+    }
+    if (!c.written) continue;
+    EXPECT_EQ(rg4::test::ReadBytes(userFile), rg4::ConfigurationText());
+    // The next start finds the setting.
+    rg4::ResetConfig();
+    rg4::ResetConfigFileState();
+    rg4::ReadConfiguration();
+    EXPECT_EQ(rg4::Config().HelpLevel, 2);
+  }
+}
+
+// After OK the picture on the screen shows the new number format at once.
+TEST_F(UserSettingsFile, OkRedrawsThePictureInTheNewNumberFormat) {
+  rg4::Config().TempDir = dir.MakeFolder("temp");
+  Thh window;
+  rg4::Config().DecimalSeparator = 1;
+  rg4::CheckCalculation();
+  rg4::ShowView(rg4::ViewTable);
+  const auto texts = [] {
+    std::string all;
+    rg4::TheDisplayList().ForEach([&](const rg4::DisplayItem& e) {
+      if (!e.text.empty()) all += std::string(e.text) + "|";
+    });
+    return all;
+  };
+  ASSERT_NE(texts().find("1.78"), std::string::npos) << texts();
+  test::ModalScript script;
+  script.Then([](QWidget* form) {
+    Find<RadioGroup>(form, "RadioGroup_punktkomma")->SetItemIndex(1);
+    Click(form, "Button_ok");
+  });
+  window.Item("mi_fileConfig")->trigger();
+  EXPECT_EQ(rg4::Config().DecimalSeparator, 2);
+  EXPECT_EQ(texts().find("1.78"), std::string::npos) << texts();
+  EXPECT_NE(texts().find("1,78"), std::string::npos) << texts();
 }
 
 TEST(SettingsDialog, BorderBoxSetsScreenAndPrintout) {
