@@ -68,6 +68,7 @@ struct EndState {
     double max = 0;
   };
   int SealingType = OuterSealing;
+  int PressureSide = InnerPressure;
   Dim d1, d2, d3, d4, d5, d7, d8, b1, b4, r1, h;
   minmaxtype Gap, GapEcc, GrooveDepthInclGap, GrooveDepthInclGapEcc, Volume, D2Qv, QvLoss, QvPct,
       Squeeze, SqueezePct, SqueezeEcc, SqueezeEccPct, SqueezeExclQv, SqueezeExclQvPct,
@@ -82,6 +83,7 @@ EndState::Dim Scaled(const Dim& d, double f) {
 EndState EndAt(const DesignState& a, const OperatingFactors& f) {
   EndState s;
   s.SealingType = a.SealingType;
+  s.PressureSide = a.PressureSide;
   s.d1 = Scaled(a.d1, f.d1);
   s.d2 = Scaled(a.d2, f.d2);
   s.d3 = Scaled(a.d3, f.d3);

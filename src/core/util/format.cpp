@@ -326,6 +326,11 @@ std::optional<double> TryParseReal(std::string_view text) {
   return value;
 }
 
+std::optional<double> ReadReal(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return 0.0;
+  return TryParseReal(text);
+}
+
 double ParseReal(std::string_view text) {
   return TryParseReal(text).value_or(0);
 }

@@ -82,7 +82,7 @@ QLineEdit* InputForm::UnreadableNumberField() const {
   for (QLineEdit* e : findChildren<QLineEdit*>()) {
     const QVariant name = e->property(kNumberFieldName);
     if (!name.isValid() || !e->isVisibleTo(this) || !e->isEnabled() || e->isReadOnly()) continue;
-    if (!rg4::TryParseReal(S(e->text()))) return e;
+    if (!rg4::ReadReal(S(e->text()))) return e;
   }
   return nullptr;
 }
