@@ -53,7 +53,7 @@ rm -f probe
 
 # Each job and the name it writes: the printout, a drawing, the design's data file and printout,
 # the tolerance statistics.
-for job in "/I|case.txt" "/CAD1:1|case.dxf" "/CAD5:1|case.txt" "/D|case_design.rg4" \
+for job in "/I|case.txt" "/CAD1:1|case.dxf" "/CAD5:1|case_cad.txt" "/D|case_design.rg4" \
            "/STAT:200|case_stat.txt"; do
   switch=${job%%|*}
   name=${job#*|}

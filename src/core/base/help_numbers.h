@@ -18,6 +18,7 @@ inline constexpr int PrinterPause = 1060;
 inline constexpr int TextFile = 1070;
 // Message review and explanations.
 inline constexpr int MessageChoice = 1210;
+inline constexpr int DrawingTitles = 1215;  // the header dialog of the drawing titles
 inline constexpr int MessageReview = 2070;
 inline constexpr int Explanation = 1970;
 
@@ -126,6 +127,7 @@ inline constexpr std::array AllHelpNumbers = {
     PrinterPause,
     TextFile,
     MessageChoice,
+    DrawingTitles,
     MessageReview,
     Explanation,
     SettingsColours,

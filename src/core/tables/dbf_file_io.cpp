@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "core/util/atomic_file.h"
 #include "core/util/file_attributes.h"
 #include "core/util/part_files.h"
 #include "core/util/paths.h"
@@ -100,9 +101,35 @@ std::string ReadOpenFile(int fd, std::string& out) {
   return "";
 }
 
+// A table changed in place is opened by name, which follows a link there. In a folder others can
+// write, a link planted at a table's name would steer the change into another file, so a link is
+// followed only when it is this user's or root's, as for every file the program replaces.
+std::string ForeignLinkOnTheWay(const std::string& path) {
+  std::string at = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return "";
+    if (!LinkOwnerTrusted(st.st_uid))
+      return "Verkn\x81pfung " + at + " geh\x94rt uid " + std::to_string(st.st_uid) +
+             ", nicht diesem Benutzer: sie wird nicht verfolgt";
+    char target[4096];
+    const ssize_t n = ::readlink(at.c_str(), target, sizeof target - 1);
+    if (n <= 0) return "";
+    target[n] = '\0';
+    if (target[0] == '/') {
+      at = target;
+    } else {
+      const std::size_t slash = at.rfind('/');
+      at = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + target;
+    }
+  }
+  return "";
+}
+
 std::string WritePiecesLocked(const std::string& path, const std::vector<FilePiece>& pieces,
                               std::uint64_t lockStart, std::uint64_t lockLength,
                               std::uint64_t truncateTo) {
+  if (std::string refused = ForeignLinkOnTheWay(path); !refused.empty()) return refused;
   Fd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
   if (fd.get() < 0)
     return SystemReason(

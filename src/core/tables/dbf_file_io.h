@@ -24,6 +24,10 @@ struct FilePiece {
   std::string bytes;
 };
 
+// Why a change through path must not go ahead: a link on the way there that belongs to neither
+// this user nor root (OEM text); "" when there is none.
+std::string ForeignLinkOnTheWay(const std::string& path);
+
 // Writes the pieces under a write lock of [lockStart, lockStart + lockLength) (length 0: to the
 // end of the file), then truncates the file to truncateTo when that is not 0.
 std::string WritePiecesLocked(const std::string& path, const std::vector<FilePiece>& pieces,

@@ -1,5 +1,7 @@
 #include "core/tables/dbf_lock.h"
 
+#include "core/tables/dbf_file_io.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,6 +35,9 @@ bool LockWithin(int fd, int operation) {
 std::string DbfFileLock::Acquire(const std::string& path, bool exclusive, bool* notFound) {
   Release();
   if (notFound) *notFound = false;
+  if (exclusive) {
+    if (std::string refused = ForeignLinkOnTheWay(path); !refused.empty()) return refused;
+  }
   // A pack elsewhere replaces the file between our open and our lock at most a few times.
   for (int attempt = 0; attempt < 20; ++attempt) {
     const int flags = (exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;

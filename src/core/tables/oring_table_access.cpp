@@ -158,6 +158,12 @@ SizeTableRead DbfORingTables::ReadSizeTable() {
                                     : table.LastError());
     return read;
   }
+  // A table cut short among its records opens with the whole ones; a design chosen from part of
+  // the sizes could miss the right ring, so here it counts as unreadable.
+  if (std::string note = table.TakeNote(); !note.empty()) {
+    read.problem = "the O-ring size table " + path + " cannot be read whole: " + OemToDisplay(note);
+    return read;
+  }
   for (long r = 1; r <= table.RecCount(); ++r) {
     if (!table.Go(r)) {
       read.problem = "the O-ring size table " + path + " cannot be read: record " +

@@ -39,6 +39,16 @@ constexpr Phrase kWords[] = {
     {" ist nur im Bereich", " is defined only for"},
     {" bis ", " to "},
     {" mm definiert", " mm"},
+    {"O-Ring aus anderer Reihe", "O-ring of the other series"},
+    {" nicht in ", " not in "},
+    {"Betriebsdaten unbekannt", "operating data unknown"},
+    {" nicht berechenbar", " not computable"},
+    {" au\xE1erhalb Werkstoff", " outside the compound"},
+    {"Werkstoff", "compound"},
+    {"St\x81tzring", "back-up ring"},
+    {"Tabelle", "table"},
+    {"Quellung", "swell"},
+    {"H\x84rte", "hardness"},
 };
 
 // Phrases a cut message may end inside of (at least their first two letters), and what the

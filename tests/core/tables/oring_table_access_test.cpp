@@ -237,7 +237,8 @@ TEST_F(ORingTableAccessTest, ReadSizeTableTellsUnreadableFromEmpty) {
   const std::vector<Case> cases = {
       {"intact", dbf_.path(), ""},
       {"damaged header", "", "keine dBASE-III-Tabelle"},
-      {"truncated", "", "Satzanzahl"},
+      {"cut inside its header", "", "zu kurz"},
+      {"cut among its records", "", "Satzanzahl"},
       {"empty file", "", "cannot be read"},
       {"FIFO as folder", scratch + "fifo/", "nicht gefunden oder kein Zugriffsrecht"},
       {"/dev/null as folder", "/dev/null/", "nicht gefunden oder kein Zugriffsrecht"},
@@ -246,7 +247,11 @@ TEST_F(ORingTableAccessTest, ReadSizeTableTellsUnreadableFromEmpty) {
     SCOPED_TRACE(c.name);
     std::string folder = c.folder;
     if (std::string(c.name) == "damaged header") folder = writeTable(damaged);
-    if (std::string(c.name) == "truncated") folder = writeTable(bytes.substr(0, bytes.size() / 2));
+    // Other readers open a table cut among its records with the whole ones (an append broken
+    // off leaves such a table); the design wants every size and refuses it.
+    if (std::string(c.name) == "cut inside its header") folder = writeTable(bytes.substr(0, 20));
+    if (std::string(c.name) == "cut among its records")
+      folder = writeTable(bytes.substr(0, bytes.size() / 2));
     if (std::string(c.name) == "empty file") folder = writeTable("");
     Config().DbfDir = folder;
     const SizeTableRead read = ReadSizeTable();
