@@ -49,6 +49,7 @@ constexpr Phrase kWords[] = {
     {"Tabelle", "table"},
     {"Quellung", "swell"},
     {"H\x84rte", "hardness"},
+    {" fehlt", " missing"},
 };
 
 // Phrases a cut message may end inside of (at least their first two letters), and what the

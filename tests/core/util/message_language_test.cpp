@@ -44,6 +44,17 @@ TEST_F(MessageLanguageTest, EnglishFormOfEveryKindOfMessage) {
       {"t ist nur im Bereich > 24 mm defini", "t is defined only for > 24 mm"},
       {"EF 14 ist nur im Bereich 1 bis 10 m", "EF 14 is defined only for 1 to 10 m"},
       {"DBF #7 not found.", "DBF #7 not found."},
+      // The limits of the reduction formula, the ring's series and the operating conditions.
+      {"Fehler : el nicht in -10..64 % (QV)", "Error  : el not in -10..64 % (QV)"},
+      {"Warnung: O-Ring aus anderer Reihe", "Warning: O-ring of the other series"},
+      {"Fehler : T au\xE1erhalb Werkstoff !", "Error  : T outside the compound !"},
+      {"Warnung: T < Tmin Werkstoff + 10 K", "Warning: T < Tmin compound + 10 K"},
+      {"Fehler : Quellung > 30 % !", "Error  : swell > 30 % !"},
+      {"Warnung: H\x84rte fehlt, 70 ShA", "Warning: hardness missing, 70 ShA"},
+      {"Warnung: St\x81tzring 2x", "Warning: back-up ring 2x"},
+      {"Fehler : p > Tabelle s zul !", "Error  : p > table s zul !"},
+      {"Fehler : op nicht berechenbar !", "Error  : op not computable !"},
+      {"Fehler : Betriebsdaten unbekannt !", "Error  : operating data unknown !"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EnglishMessageText(c.german), c.english);
