@@ -43,7 +43,9 @@ constexpr Phrase kWords[] = {
     {" nicht in ", " not in "},
     {"Betriebsdaten unbekannt", "operating data unknown"},
     {" nicht berechenbar", " not computable"},
-    {" au\xE1erhalb Werkstoff", " outside the compound"},
+    {" au\xE1"
+     "erhalb Werkstoff",
+     " outside the compound"},
     {"Werkstoff", "compound"},
     {"St\x81tzring", "back-up ring"},
     {"Tabelle", "table"},

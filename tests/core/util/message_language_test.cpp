@@ -47,7 +47,9 @@ TEST_F(MessageLanguageTest, EnglishFormOfEveryKindOfMessage) {
       // The limits of the reduction formula, the ring's series and the operating conditions.
       {"Fehler : el nicht in -10..64 % (QV)", "Error  : el not in -10..64 % (QV)"},
       {"Warnung: O-Ring aus anderer Reihe", "Warning: O-ring of the other series"},
-      {"Fehler : T au\xE1erhalb Werkstoff !", "Error  : T outside the compound !"},
+      {"Fehler : T au\xE1"
+       "erhalb Werkstoff !",
+       "Error  : T outside the compound !"},
       {"Warnung: T < Tmin Werkstoff + 10 K", "Warning: T < Tmin compound + 10 K"},
       {"Fehler : Quellung > 30 % !", "Error  : swell > 30 % !"},
       {"Warnung: H\x84rte fehlt, 70 ShA", "Warning: hardness missing, 70 ShA"},
