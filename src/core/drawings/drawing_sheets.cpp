@@ -16,7 +16,7 @@ void DrawTitleLine() {
   CadMoveTo(1, 117.8);
   CadPutTextLine(d.DrawingName + "  " + d.DrawingNumber + "  " + d.DrawingName2);
   // The O-ring as it is ordered, under the drawing's name.
-  CadPutTextLine(ORingDesignation(d, ReadSizeTable().rows, CurrentPrintoutTexts().NonStandard));
+  CadPutTextLine(ORingDesignationFromTable(d, CurrentPrintoutTexts().NonStandard));
 }
 
 void DrawQuickSheet() {

@@ -90,8 +90,7 @@ void WriteResultRows() {
   }
 
   WriteToleranceRows(t.GrooveRadius, "r1", d.r1);
-  WriteValueRow(Join(t.ORing, t.Designation), "", "",
-                ORingDesignation(d, ReadSizeTable().rows, t.NonStandard));
+  WriteValueRow(Join(t.ORing, t.Designation), "", "", ORingDesignationFromTable(d, t.NonStandard));
   WriteToleranceRows(Join(t.ORing, t.InsideDiameter), "d1", d.d1);
   WriteToleranceRows(t.CrossSection, "d2", d.d2);
   WriteLengthRange(std::string(t.CrossSection) + " incl. QV", "d2", d.D2Qv);

@@ -10,9 +10,6 @@ namespace rg4 {
 
 namespace {
 
-// Sizes of the tables have at most two decimals; a record matches within half of the last one.
-constexpr double kSameSize = 0.005;
-
 // A size with at most two decimals and no trailing zeros: "25", "2.65", "4.5".
 std::string SizeText(double mm) {
   char buffer[64];
@@ -24,22 +21,31 @@ std::string SizeText(double mm) {
   return t;
 }
 
-}  // namespace
-
-std::string ORingDesignation(const DesignState& s, const std::vector<TableRecord>& sizes,
-                             const std::string& nonStandard) {
+// The designation among sizes, which may hold other sizes as well; tableRead: whether a size
+// table stands behind them at all.
+std::string Designation(const DesignState& s, const std::vector<TableRecord>& sizes, bool tableRead,
+                        const std::string& nonStandard) {
   const std::string size = SizeText(s.d1.nom) + " \x9E " + SizeText(s.d2.nom);
   for (const TableRecord& row : sizes) {
-    if (row.size() < 3 || !UsableSizeRow(row)) continue;
-    if (std::fabs(ParseReal(row[0]) - s.d1.nom) > kSameSize ||
-        std::fabs(ParseReal(row[1]) - s.d2.nom) > kSameSize)
-      continue;
+    if (row.size() < 3 || !RowHoldsSize(row, s.d1.nom, s.d2.nom)) continue;
     const std::string name = TrimBlanks(row[2]);
     if (!name.empty()) return name + " " + size;
   }
   // Without a table nothing is known about the size's standard.
-  if (sizes.empty()) return size;
+  if (!tableRead) return size;
   return size + " (" + nonStandard + ")";
+}
+
+}  // namespace
+
+std::string ORingDesignation(const DesignState& s, const std::vector<TableRecord>& sizes,
+                             const std::string& nonStandard) {
+  return Designation(s, sizes, !sizes.empty(), nonStandard);
+}
+
+std::string ORingDesignationFromTable(const DesignState& s, const std::string& nonStandard) {
+  const SizeTableRead read = SizesOf(s.d1.nom, s.d2.nom);
+  return Designation(s, read.rows, read.records > 0, nonStandard);
 }
 
 }  // namespace rg4

@@ -17,5 +17,7 @@ namespace rg4 {
 // configured decimal separator. OEM text ("×" is code 0x9E).
 std::string ORingDesignation(const DesignState& s, const std::vector<TableRecord>& sizes,
                              const std::string& nonStandard);
+// The same among the records of the installed size table, reading only those that hold the size.
+std::string ORingDesignationFromTable(const DesignState& s, const std::string& nonStandard);
 
 }  // namespace rg4

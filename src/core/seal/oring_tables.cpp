@@ -1,5 +1,7 @@
 #include "core/seal/oring_tables.h"
 
+#include <cmath>
+
 #include "core/util/format.h"
 
 namespace rg4 {
@@ -54,6 +56,23 @@ void PickORingAt(double d1, double d2) {
 }
 SizeTableRead ReadSizeTable() {
   return g_access->ReadSizeTable();
+}
+SizeTableRead SizesOf(double d1, double d2) {
+  return g_access->SizesOf(d1, d2);
+}
+
+SizeTableRead ORingTableAccess::SizesOf(double d1, double d2) {
+  SizeTableRead read = ReadSizeTable();
+  std::erase_if(read.rows, [&](const TableRecord& row) { return !RowHoldsSize(row, d1, d2); });
+  return read;
+}
+
+bool RowHoldsSize(const TableRecord& row, double d1, double d2) {
+  if (row.size() < 2) return false;
+  const auto rowD1 = TryParseReal(row[0]);
+  const auto rowD2 = TryParseReal(row[1]);
+  return rowD1 && rowD2 && *rowD1 > 0 && *rowD2 > 0 && std::fabs(*rowD1 - d1) <= kSameSizeMm &&
+         std::fabs(*rowD2 - d2) <= kSameSizeMm;
 }
 
 bool UsableSizeRow(const TableRecord& row) {

@@ -19,6 +19,9 @@ inline constexpr int MaterialTable = 3;
 inline constexpr int CrossSectionTable2 = 4;
 inline constexpr int SizeTable = 5;
 
+// Sizes of the tables have at most two decimals; a record holds a size within half of the last.
+inline constexpr double kSameSizeMm = 0.005;
+
 // The field texts of one record, field 1 at index 0.
 using TableRecord = std::vector<std::string>;
 
@@ -26,11 +29,14 @@ using TableRecord = std::vector<std::string>;
 struct SizeTableRead {
   std::vector<TableRecord> rows;
   std::string problem;
-  std::string path;  // the table file, where known
+  std::string path;         // the table file, where known
+  std::size_t records = 0;  // the records read (SizesOf: also those it does not return)
 };
 
 // Whether a size record holds a usable size: d1 and d2 finite numbers above 0.
 bool UsableSizeRow(const TableRecord& row);
+// Whether a usable size record holds the size d1 x d2.
+bool RowHoldsSize(const TableRecord& row, double d1, double d2);
 
 // Implemented over the real tables by the table module; the default finds nothing, offers
 // nothing and leaves the seal case and every flag unchanged.
@@ -55,7 +61,15 @@ class ORingTableAccess {
   virtual void PickORingAt(double d1, double d2) { PickORingNear(d1, d2, false); }
   // The size table as AllSizes gives it, and why it could not be read ("" when it could): a
   // batch design must not pass for done with a table it never saw. Reports nothing itself.
-  virtual SizeTableRead ReadSizeTable() { return {AllSizes(), {}, {}}; }
+  virtual SizeTableRead ReadSizeTable() {
+    std::vector<TableRecord> rows = AllSizes();
+    const std::size_t records = rows.size();
+    return {std::move(rows), {}, {}, records};
+  }
+  // The records of the size table that hold the size d1 x d2 (within kSameSizeMm), with the
+  // number of records read: naming one O-ring reads no more than it must. The default filters
+  // ReadSizeTable.
+  virtual SizeTableRead SizesOf(double d1, double d2);
 };
 
 // Installs the access used from now on; nullptr restores the default. The caller keeps
@@ -79,6 +93,7 @@ void PickORingNear(double target, double d2, bool stepBack);
 std::vector<std::string> AllCrossSections();
 std::vector<TableRecord> AllSizes();
 SizeTableRead ReadSizeTable();
+SizeTableRead SizesOf(double d1, double d2);
 void PickORingAt(double d1, double d2);
 
 // File name of table no ("oringcs" ...); empty outside 1..5.

@@ -146,7 +146,12 @@ std::vector<TableRecord> DbfORingTables::AllSizes() {
   return rows;
 }
 
-SizeTableRead DbfORingTables::ReadSizeTable() {
+namespace {
+
+// The records of the size table that wanted takes (field texts read only for those), with the
+// number of records read and why the table cannot be read, if it cannot.
+template <typename Wanted>
+SizeTableRead ReadSizes(Wanted wanted) {
   SizeTableRead read;
   const std::string path = TablePathInDbfDir(TableName(SizeTable));
   read.path = path;
@@ -169,11 +174,29 @@ SizeTableRead DbfORingTables::ReadSizeTable() {
       read.problem = "the O-ring size table " + path + " cannot be read: record " +
                      std::to_string(r) + " of " + std::to_string(table.RecCount()) + " is missing";
       read.rows.clear();
+      read.records = 0;
       return read;
     }
-    if (!table.IsDeleted()) read.rows.push_back(table.RecordTexts());
+    if (table.IsDeleted()) continue;
+    ++read.records;
+    if (wanted(table)) read.rows.push_back(table.RecordTexts());
   }
   return read;
+}
+
+}  // namespace
+
+SizeTableRead DbfORingTables::ReadSizeTable() {
+  return ReadSizes([](const DbfTable&) { return true; });
+}
+
+SizeTableRead DbfORingTables::SizesOf(double d1, double d2) {
+  return ReadSizes([&](const DbfTable& table) {
+    const auto rowD1 = TryParseReal(table.GetF(1));
+    if (!rowD1 || std::fabs(*rowD1 - d1) > kSameSizeMm) return false;
+    const auto rowD2 = TryParseReal(table.GetF(2));
+    return rowD2 && std::fabs(*rowD2 - d2) <= kSameSizeMm;
+  });
 }
 
 void DbfORingTables::PickORingAt(double d1, double d2) {

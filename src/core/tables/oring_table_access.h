@@ -19,6 +19,7 @@ class DbfORingTables : public ORingTableAccess {
   std::vector<TableRecord> AllSizes() override;
   void PickORingAt(double d1, double d2) override;
   SizeTableRead ReadSizeTable() override;
+  SizeTableRead SizesOf(double d1, double d2) override;
 };
 
 // The index key of table no: its first field, and for the size table field 1 + 100000 * field 2.
