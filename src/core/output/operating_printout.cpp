@@ -36,6 +36,10 @@ struct OperatingTexts {
   const char* NoBackupRing;
   const char* BeyondTable;
   const char* NotComputable;
+  const char* GapRow;
+  const char* GapColumn;
+  const char* GapInterpolated;
+  const char* GapColumns;
 };
 
 constexpr OperatingTexts kGerman = {
@@ -57,6 +61,10 @@ constexpr OperatingTexts kGerman = {
     "kein St\x81tzring n\x94tig",
     "p > Tabelle",
     "nicht berechenbar",
+    "Zeile p <=",
+    "Spalte",
+    "interpoliert zwischen den Spalten",
+    "und",
 };
 
 constexpr OperatingTexts kEnglish = {
@@ -78,6 +86,10 @@ constexpr OperatingTexts kEnglish = {
     "no back-up ring needed",
     "p > table",
     "not computable",
+    "row p <=",
+    "column",
+    "interpolated between the columns",
+    "and",
 };
 
 const OperatingTexts& Texts() {
@@ -94,6 +106,12 @@ std::string LF(double x) {
 std::string P(double x) {
   return FormatFixed(x, 4, 2);
 }
+// A number inside a text row, with the decimal separator the value columns of this output have.
+std::string InText(double x) {
+  const std::string text = FormatNumber(x);
+  return IsTabDevice(TextOut().device) ? SpreadsheetNumber(text) : text;
+}
+
 // The framed layout gives a symbol 8 columns and a blank before the unit. A symbol whose " op"
 // form would run into the unit ("sq exz op") drops the blanks inside its base symbol there
 // ("sqexz op"); tab and HTML output keep it whole.
@@ -173,6 +191,19 @@ void WriteExtrusion(const OperatingOutcome& out) {
   const auto& t = CurrentPrintoutTexts();
   WriteValueRow(o.AdmissibleGap, Op(std::string("s ") + t.Admissible), LengthUnitText(),
                 out.admissibleGap ? LF(*out.admissibleGap) : o.BeyondTable);
+  // Where the limit was read, so that an interpolated value is not taken for a table value.
+  if (out.admissibleGap) {
+    const AdmissibleGapBasis& b = out.admissibleBasis;
+    std::string basis =
+        std::string("  oringext: ") + o.GapRow + " " + InText(b.rowPressure) + " bar, ";
+    if (b.lowerHardness == b.upperHardness) {
+      basis += std::string(o.GapColumn) + " " + InText(b.lowerHardness) + " Shore A";
+    } else {
+      basis += InText(out.hardnessUsed) + " Shore A " + o.GapInterpolated + " " +
+               InText(b.lowerHardness) + " " + o.GapColumns + " " + InText(b.upperHardness);
+    }
+    WriteTextRow(basis);
+  }
   // The advice below it, in words.
   std::string advice = o.NoBackupRing;
   if (out.extrusion) {

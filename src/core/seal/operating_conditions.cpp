@@ -238,8 +238,8 @@ double SwellFactor(double swellPct) {
   return lastFactor;
 }
 
-std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, double pressure,
-                                    double hardness) {
+std::optional<AdmissibleGapBasis> AdmissibleGapWithBasis(const std::vector<ExtrusionLimitRow>& rows,
+                                                         double pressure, double hardness) {
   // Rows rise in pressure; a pressure between two rows takes the higher row, whose gap is
   // the smaller one.
   const ExtrusionLimitRow* row = nullptr;
@@ -255,14 +255,27 @@ std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, 
   for (int c = 0; c < 3; ++c)
     if (row->gap[c]) points[n++] = {kHardnessColumns[c], *row->gap[c]};
   if (n == 0) return std::nullopt;
-  if (hardness <= points[0].first) return points[0].second;
-  if (hardness >= points[n - 1].first) return points[n - 1].second;
+  auto at = [&](const std::pair<double, double>& p) {
+    return AdmissibleGapBasis{p.second, row->pressure, p.first, p.first};
+  };
+  if (hardness <= points[0].first) return at(points[0]);
+  if (hardness >= points[n - 1].first) return at(points[n - 1]);
   for (std::size_t i = 1; i < n; ++i) {
     const auto& [h0, g0] = points[i - 1];
     const auto& [h1, g1] = points[i];
-    if (hardness <= h1) return g0 + (g1 - g0) * (hardness - h0) / (h1 - h0);
+    if (hardness == h1) return at(points[i]);
+    if (hardness < h1)
+      return AdmissibleGapBasis{g0 + (g1 - g0) * (hardness - h0) / (h1 - h0), row->pressure, h0,
+                                h1};
   }
-  return points[n - 1].second;
+  return at(points[n - 1]);
+}
+
+std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, double pressure,
+                                    double hardness) {
+  const auto basis = AdmissibleGapWithBasis(rows, pressure, hardness);
+  if (!basis) return std::nullopt;
+  return basis->gap;
 }
 
 std::optional<double> BackupGrooveWidth(const std::vector<BackupGrooveRow>& rows, double d2,
@@ -343,7 +356,12 @@ void EvaluateInto(const DesignState& assembled, const OperatingData& data,
     out.largestGap = out.worst.GapEcc.max;
     out.hardnessUsed = std::clamp(data.hardness.value_or(kHardnessColumns[0]), kHardnessColumns[0],
                                   kHardnessColumns[2]);
-    out.admissibleGap = AdmissibleGap(data.extrusionLimits, data.pressureBar, out.hardnessUsed);
+    const auto basis =
+        AdmissibleGapWithBasis(data.extrusionLimits, data.pressureBar, out.hardnessUsed);
+    if (basis) {
+      out.admissibleGap = basis->gap;
+      out.admissibleBasis = *basis;
+    }
     out.extrusion = !out.admissibleGap || out.largestGap > *out.admissibleGap;
     if (out.extrusion) {
       out.backupRings = data.pressureSides >= 2 ? 2 : 1;

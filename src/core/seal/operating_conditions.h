@@ -74,6 +74,16 @@ struct OperatingResults {
       GrooveFillPct, ElongationPct, CompressionPct;
 };
 
+// Where an admissible gap was read: the table row (its pressure) and the hardness columns the
+// value lies between; both columns are the same when the hardness has its own filled column or
+// lies outside the filled ones.
+struct AdmissibleGapBasis {
+  double gap = 0;
+  double rowPressure = 0;
+  double lowerHardness = 0;
+  double upperHardness = 0;
+};
+
 // The outcome of the operating evaluation of a case.
 struct OperatingOutcome {
   bool evaluated = false;  // conditions set and both ends computable
@@ -84,6 +94,7 @@ struct OperatingOutcome {
   bool extrusionChecked = false;
   double largestGap = 0;
   std::optional<double> admissibleGap;      // none: pressure beyond the table or no hardness
+  AdmissibleGapBasis admissibleBasis;       // where admissibleGap was read, when there is one
   double hardnessUsed = 0;                  // clamped to 70..90
   bool extrusion = false;                   // the gap exceeds the admissible one (or no limit)
   int backupRings = 0;                      // advised back-up rings (0, 1 or 2)
@@ -99,6 +110,9 @@ struct DesignState;
 // (clamping is the caller's).
 std::optional<double> AdmissibleGap(const std::vector<ExtrusionLimitRow>& rows, double pressure,
                                     double hardness);
+// The same with the row and columns it was read from.
+std::optional<AdmissibleGapBasis> AdmissibleGapWithBasis(const std::vector<ExtrusionLimitRow>& rows,
+                                                         double pressure, double hardness);
 
 // Groove width for the back-up rings of cross-section d2 (the row of the nearest cross-section
 // within 5 %); none without such a row.

@@ -253,6 +253,39 @@ TEST(OperatingConditions, AdmissibleGapTakesTheStricterRowAndInterpolatesHardnes
   EXPECT_NEAR(*AdmissibleGap(with80, 100, 85), 0.455, 1e-12);
 }
 
+// The printout names the row and the columns a limit was read from, so an interpolated value
+// must report both columns it lies between and a column value only its own.
+TEST(OperatingConditions, AdmissibleGapNamesItsRowAndColumns) {
+  auto rows = ShippedLikeLimits();
+  struct Case {
+    double pressure, hardness, row, lower, upper;
+  };
+  const Case cases[] = {
+      {100, 70, 103.4, 70, 70},  // its own column
+      {100, 80, 103.4, 70, 90},  // no 80 column: between 70 and 90
+      {100, 90, 103.4, 90, 90},  //
+      {20, 85, 34.5, 70, 90},    // the first row
+  };
+  for (const Case& c : cases) {
+    const auto basis = AdmissibleGapWithBasis(rows, c.pressure, c.hardness);
+    ASSERT_TRUE(basis) << c.pressure << " bar " << c.hardness;
+    EXPECT_EQ(basis->rowPressure, c.row) << c.pressure << " bar " << c.hardness;
+    EXPECT_EQ(basis->lowerHardness, c.lower) << c.pressure << " bar " << c.hardness;
+    EXPECT_EQ(basis->upperHardness, c.upper) << c.pressure << " bar " << c.hardness;
+    EXPECT_EQ(basis->gap, *AdmissibleGap(rows, c.pressure, c.hardness));
+  }
+  // With a value in the 80 column, 80 Shore A is read from it exactly and 85 lies between 80
+  // and 90.
+  rows[2].gap[1] = 0.40;
+  const auto at80 = AdmissibleGapWithBasis(rows, 100, 80);
+  EXPECT_EQ(at80->gap, 0.40);
+  EXPECT_EQ(at80->lowerHardness, 80);
+  EXPECT_EQ(at80->upperHardness, 80);
+  const auto at85 = AdmissibleGapWithBasis(rows, 100, 85);
+  EXPECT_EQ(at85->lowerHardness, 80);
+  EXPECT_EQ(at85->upperHardness, 90);
+}
+
 TEST(OperatingConditions, BackupGrooveWidthFromTheNearestCrossSection) {
   const std::vector<BackupGrooveRow> rows = {{1.78, 3.51, 5.21}, {2.62, 4.34, 6.05}};
   EXPECT_EQ(BackupGrooveWidth(rows, 2.62, 1), 4.34);
