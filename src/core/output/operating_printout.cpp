@@ -108,6 +108,12 @@ std::string Op(const std::string& symbol) {
     if (c != ' ') compact += c;
   return compact + " op";
 }
+// A number inside a text row as the device writes the numbers of its rows: without the padding
+// of the columns, and in the tab file with the spreadsheet's decimal separator.
+std::string InlineNumber(const std::string& text) {
+  const std::string number = TrimBlanks(text);
+  return IsTabDevice(TextOut().device) ? SpreadsheetNumber(number) : number;
+}
 std::string Join(const char* a, const char* b) {
   return std::string(a) + " " + b;
 }
@@ -178,7 +184,7 @@ void WriteExtrusion(const OperatingOutcome& out) {
   if (out.extrusion) {
     advice = std::to_string(out.backupRings) + "x " + o.BackupRings;
     if (out.backupGrooveWidth)
-      advice += ", b1 " + LF(*out.backupGrooveWidth) + " " + LengthUnitText();
+      advice += ", b1 " + InlineNumber(LF(*out.backupGrooveWidth)) + " " + LengthUnitText();
   }
   WriteTextRow("  " + advice);
 }
