@@ -28,6 +28,9 @@ constexpr double kSwellStatic = 30;
 constexpr double kSwellDynamic = 15;
 // Below this distance from the compound's low limit the ring hardens noticeably (K).
 constexpr double kLowTemperatureMargin = 10;
+// A gap is beyond its limit only by more than the rounding of the subtraction that gives it
+// (mm): a bore and a piston whose gap is the table's value exactly are within it.
+constexpr double kGapRounding = 1e-9;
 
 enum class Part { Housing, Shaft };
 
@@ -344,7 +347,7 @@ void EvaluateInto(const DesignState& assembled, const OperatingData& data,
     out.hardnessUsed = std::clamp(data.hardness.value_or(kHardnessColumns[0]), kHardnessColumns[0],
                                   kHardnessColumns[2]);
     out.admissibleGap = AdmissibleGap(data.extrusionLimits, data.pressureBar, out.hardnessUsed);
-    out.extrusion = !out.admissibleGap || out.largestGap > *out.admissibleGap;
+    out.extrusion = !out.admissibleGap || out.largestGap > *out.admissibleGap + kGapRounding;
     if (out.extrusion) {
       out.backupRings = data.pressureSides >= 2 ? 2 : 1;
       out.backupGrooveWidth =

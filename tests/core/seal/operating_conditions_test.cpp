@@ -307,6 +307,29 @@ TEST(OperatingConditions, ExtrusionGapAgainstHardnessAndPressure) {
   EXPECT_TRUE(MessagesFor(data).empty());
 }
 
+// A gap that is the table's limit exactly is within it, though the subtraction of the two
+// diameters lands a rounding error above; a hundredth more is beyond.
+TEST(OperatingConditions, AGapAtTheLimitIsWithinIt) {
+  PistonIn50Bore();
+  OperatingData data = Data(20, 20);
+  data.pressureBar = 100;
+  data.hardness = 70;
+  struct Case {
+    double bore, piston;  // nominal sizes; the gap is bore + 0.02 - piston
+    bool beyond;
+  };
+  const Case cases[] = {{153.4, 153.27, false}, {50, 49.87, false}, {153.4, 153.26, true}};
+  for (const Case& c : cases) {
+    Set(Design().d4, c.bore, 0, 0.02);
+    Set(Design().d5, c.piston, 0, 0.01);
+    CheckCalculation();
+    const OperatingOutcome out = EvaluateOperating(Design(), data);
+    ASSERT_TRUE(out.extrusionChecked);
+    EXPECT_EQ(out.extrusion, c.beyond) << c.bore << " " << c.piston << " gap " << out.largestGap;
+    EXPECT_EQ(Has(OperatingMessages(Design(), data, out), "Fehler : s exz"), c.beyond);
+  }
+}
+
 TEST(OperatingConditions, TemperatureSwellAndFillLimits) {
   PistonIn50Bore();
   Set(Design().b1, 5.3, 0, 0.25);  // room for the ring's expansion
