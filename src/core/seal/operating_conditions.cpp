@@ -210,9 +210,14 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
     if (!out.admissibleGap) {
       m("Fehler : p > Tabelle s zul !");
     } else if (out.extrusion) {
-      m(Line() << "Fehler : s exz " << Number(out.largestGap, 2) << ">"
-               << Number(*out.admissibleGap, 2) << " " << Number(data.pressureBar, 0) << "bar H"
-               << Number(out.hardnessUsed, 0));
+      // Two decimals, or as many more as tell a gap just beyond its limit from the limit.
+      int decimals = 2;
+      while (decimals < 4 &&
+             Number(out.largestGap, decimals) == Number(*out.admissibleGap, decimals))
+        ++decimals;
+      m(Line() << "Fehler : s exz " << Number(out.largestGap, decimals) << ">"
+               << Number(*out.admissibleGap, decimals) << " " << Number(data.pressureBar, 0)
+               << "bar H" << Number(out.hardnessUsed, 0));
     }
     if (out.extrusion) {
       Line advice;
