@@ -106,12 +106,6 @@ std::string LF(double x) {
 std::string P(double x) {
   return FormatFixed(x, 4, 2);
 }
-// A number inside a text row, with the decimal separator the value columns of this output have.
-std::string InText(double x) {
-  const std::string text = FormatNumber(x);
-  return IsTabDevice(TextOut().device) ? SpreadsheetNumber(text) : text;
-}
-
 // The framed layout gives a symbol 8 columns and a blank before the unit. A symbol whose " op"
 // form would run into the unit ("sq exz op") drops the blanks inside its base symbol there
 // ("sqexz op"); tab and HTML output keep it whole.
@@ -125,6 +119,15 @@ std::string Op(const std::string& symbol) {
   for (char c : symbol)
     if (c != ' ') compact += c;
   return compact + " op";
+}
+// A number inside a text row as the device writes the numbers of its rows: without the padding
+// of the columns, and in the tab file with the spreadsheet's decimal separator.
+std::string InlineNumber(const std::string& text) {
+  const std::string number = TrimBlanks(text);
+  return IsTabDevice(TextOut().device) ? SpreadsheetNumber(number) : number;
+}
+std::string InlineNumber(double x) {
+  return InlineNumber(FormatNumber(x));
 }
 std::string Join(const char* a, const char* b) {
   return std::string(a) + " " + b;
@@ -195,12 +198,13 @@ void WriteExtrusion(const OperatingOutcome& out) {
   if (out.admissibleGap) {
     const AdmissibleGapBasis& b = out.admissibleBasis;
     std::string basis =
-        std::string("  oringext: ") + o.GapRow + " " + InText(b.rowPressure) + " bar, ";
+        std::string("  oringext: ") + o.GapRow + " " + InlineNumber(b.rowPressure) + " bar, ";
     if (b.lowerHardness == b.upperHardness) {
-      basis += std::string(o.GapColumn) + " " + InText(b.lowerHardness) + " Shore A";
+      basis += std::string(o.GapColumn) + " " + InlineNumber(b.lowerHardness) + " Shore A";
     } else {
-      basis += InText(out.hardnessUsed) + " Shore A " + o.GapInterpolated + " " +
-               InText(b.lowerHardness) + " " + o.GapColumns + " " + InText(b.upperHardness);
+      basis += InlineNumber(out.hardnessUsed) + " Shore A " + o.GapInterpolated + " " +
+               InlineNumber(b.lowerHardness) + " " + o.GapColumns + " " +
+               InlineNumber(b.upperHardness);
     }
     WriteTextRow(basis);
   }
@@ -209,7 +213,7 @@ void WriteExtrusion(const OperatingOutcome& out) {
   if (out.extrusion) {
     advice = std::to_string(out.backupRings) + "x " + o.BackupRings;
     if (out.backupGrooveWidth)
-      advice += ", b1 " + LF(*out.backupGrooveWidth) + " " + LengthUnitText();
+      advice += ", b1 " + InlineNumber(LF(*out.backupGrooveWidth)) + " " + LengthUnitText();
   }
   WriteTextRow("  " + advice);
 }

@@ -28,6 +28,9 @@ constexpr double kSwellStatic = 30;
 constexpr double kSwellDynamic = 15;
 // Below this distance from the compound's low limit the ring hardens noticeably (K).
 constexpr double kLowTemperatureMargin = 10;
+// A gap is beyond its limit only by more than the rounding of the subtraction that gives it
+// (mm): a bore and a piston whose gap is the table's value exactly are within it.
+constexpr double kGapRounding = 1e-9;
 
 enum class Part { Housing, Shaft };
 
@@ -207,9 +210,14 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
     if (!out.admissibleGap) {
       m("Fehler : p > Tabelle s zul !");
     } else if (out.extrusion) {
-      m(Line() << "Fehler : s exz " << Number(out.largestGap, 2) << ">"
-               << Number(*out.admissibleGap, 2) << " " << Number(data.pressureBar, 0) << "bar H"
-               << Number(out.hardnessUsed, 0));
+      // Two decimals, or as many more as tell a gap just beyond its limit from the limit.
+      int decimals = 2;
+      while (decimals < 4 &&
+             Number(out.largestGap, decimals) == Number(*out.admissibleGap, decimals))
+        ++decimals;
+      m(Line() << "Fehler : s exz " << Number(out.largestGap, decimals) << ">"
+               << Number(*out.admissibleGap, decimals) << " " << Number(data.pressureBar, 0)
+               << "bar H" << Number(out.hardnessUsed, 0));
     }
     if (out.extrusion) {
       Line advice;
@@ -362,7 +370,7 @@ void EvaluateInto(const DesignState& assembled, const OperatingData& data,
       out.admissibleGap = basis->gap;
       out.admissibleBasis = *basis;
     }
-    out.extrusion = !out.admissibleGap || out.largestGap > *out.admissibleGap;
+    out.extrusion = !out.admissibleGap || out.largestGap > *out.admissibleGap + kGapRounding;
     if (out.extrusion) {
       out.backupRings = data.pressureSides >= 2 ? 2 : 1;
       out.backupGrooveWidth =

@@ -138,6 +138,40 @@ TEST_F(OperatingPrintout, AtTheAssemblyTemperatureEveryOpRowIsItsAssemblyRow) {
   EXPECT_EQ(compared, 14);
 }
 
+// The back-up ring advice below "s zul op" names the groove width as the rows name their numbers:
+// with the separator of the device's numbers, without the padding of a column.
+TEST_F(OperatingPrintout, BackupRingAdviceWritesItsWidthLikeTheRows) {
+  struct Case {
+    int device;
+    int spreadsheetSeparator;
+    int decimalSeparator;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {DeviceTabDataFile, 2, 1, "  1x St\xC3\xBCtzring, b1 3,510 mm"},
+      {DeviceTabDataFile, 1, 2, "  1x St\xC3\xBCtzring, b1 3.510 mm"},
+      {DeviceScreen, 2, 2, "1x St\x81tzring, b1 3,510 mm"},
+      {DeviceScreen, 1, 1, "1x St\x81tzring, b1 3.510 mm"},
+  };
+  for (const Case& c : cases) {
+    SetConditions();
+    // A piston 0.2 mm under the bore: at 50 bar the eccentric gap is beyond 70 Shore A's limit.
+    Design().d5.nom = 14.8;
+    CheckCalculation();
+    ASSERT_TRUE(CurrentOperatingOutcome().extrusion);
+    Config().SpreadsheetDecimalSeparator = c.spreadsheetSeparator;
+    Config().DecimalSeparator = c.decimalSeparator;
+    std::string text;
+    if (c.device == DeviceTabDataFile) {
+      text = PrintTab();
+    } else {
+      PrintResult(DeviceScreen);
+      text = TextOut().content;
+    }
+    EXPECT_NE(text.find(c.advice), std::string::npos) << c.advice << "\n" << text;
+  }
+}
+
 // The framed layout has 8 columns and a blank for a symbol: every " op" symbol ends before the
 // unit, the long ones in their narrow form, in German and English.
 TEST_F(OperatingPrintout, FramedSymbolsStopBeforeTheUnit) {

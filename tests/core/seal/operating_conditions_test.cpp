@@ -340,6 +340,40 @@ TEST(OperatingConditions, ExtrusionGapAgainstHardnessAndPressure) {
   EXPECT_TRUE(MessagesFor(data).empty());
 }
 
+// A gap that is the table's limit exactly is within it, though the subtraction of the two
+// diameters lands a rounding error above; a gap beyond it is named with the decimals that tell
+// it from the limit.
+TEST(OperatingConditions, AGapAtTheLimitIsWithinIt) {
+  PistonIn50Bore();
+  OperatingData data = Data(20, 20);
+  data.pressureBar = 100;
+  data.hardness = 70;
+  struct Case {
+    double bore, piston;  // nominal sizes; the gap is bore + 0.02 - piston
+    const char* error;    // none: within the limit
+  };
+  const Case cases[] = {{153.4, 153.27, nullptr},
+                        {50, 49.87, nullptr},
+                        {153.4, 153.26, "Fehler : s exz 0.16>0.15 100bar H70"},
+                        {153.4, 153.267, "Fehler : s exz 0.153>0.150 100bar H70"},
+                        {50, 49.8696, "Fehler : s exz 0.1504>0.1500 100bar H70"}};
+  for (const Case& c : cases) {
+    Set(Design().d4, c.bore, 0, 0.02);
+    Set(Design().d5, c.piston, 0, 0.01);
+    CheckCalculation();
+    const OperatingOutcome out = EvaluateOperating(Design(), data);
+    ASSERT_TRUE(out.extrusionChecked);
+    EXPECT_EQ(out.extrusion, c.error != nullptr)
+        << c.bore << " " << c.piston << " gap " << out.largestGap;
+    const auto m = OperatingMessages(Design(), data, out);
+    if (c.error == nullptr) {
+      EXPECT_FALSE(Has(m, "Fehler : s exz")) << ::testing::PrintToString(m);
+    } else {
+      EXPECT_TRUE(std::find(m.begin(), m.end(), c.error) != m.end()) << ::testing::PrintToString(m);
+    }
+  }
+}
+
 TEST(OperatingConditions, TemperatureSwellAndFillLimits) {
   PistonIn50Bore();
   Set(Design().b1, 5.3, 0, 0.25);  // room for the ring's expansion
