@@ -235,11 +235,14 @@ TEST_F(OperatingTablesTest, GermanNamesFallBackToTheEnglishName) {
                               "NBR,Own nitrile,-25,110,75\r\n",
                               older.File("oringmat.dbf")),
             "");
+  const std::string olderMetals = table_test::ReadBytes(older.File("oringmet.dbf"));
+  const std::string olderCompounds = table_test::ReadBytes(older.File("oringmat.dbf"));
   struct Case {
     const ScratchDir& folder;
     const char* housing;
     const char* compound;
-    const char* german;  // housing, then compound
+    // The names expected: the housing's and the compound's, in German and in English.
+    const char* german;
     const char* germanCompound;
     const char* english;
     const char* englishCompound;
@@ -281,6 +284,9 @@ TEST_F(OperatingTablesTest, GermanNamesFallBackToTheEnglishName) {
     EXPECT_EQ(d.compoundSource.german,
               std::string(c.compound) + " " + c.germanCompound + " (oringmat)");
   }
+  // Read, never rewritten.
+  EXPECT_EQ(table_test::ReadBytes(older.File("oringmet.dbf")), olderMetals);
+  EXPECT_EQ(table_test::ReadBytes(older.File("oringmat.dbf")), olderCompounds);
 }
 
 // A 50 mm aluminium bore on a steel piston from 20 to 120 °C: the diametral gap grows by
