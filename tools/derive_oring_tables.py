@@ -53,6 +53,22 @@ COMPOUND_ALPHA = {
 }
 
 
+# German names of the compounds, by code. A translation of the reference data's English name
+# (no engineering data); every compound needs one.
+COMPOUND_NAME_DE = {
+    "NBR": "Acrylnitril-Butadien-Kautschuk",
+    "HNBR": "Hydrierter Acrylnitril-Butadien-Kautschuk",
+    "FKM": "Fluorkautschuk",
+    "FFKM": "Perfluorkautschuk",
+    "EPDM": "Ethylen-Propylen-Dien-Kautschuk (peroxidvernetzt)",
+    "VMQ": "Silikonkautschuk (Vinyl-Methyl-Silikon)",
+    "FVMQ": "Fluorsilikonkautschuk",
+    "CR": "Chloropren-Kautschuk",
+    "ACM": "Acrylat-Kautschuk",
+    "AU": "Polyurethan-Kautschuk (Polyester-Urethan; Polyether-Typ ist EU)",
+}
+
+
 def class_a(d1):
     k = round(d1 * 100)  # Python rounds half to even, as the program does
     for lo, hi, tol in CLASS_A:
@@ -125,9 +141,11 @@ def main(src, out):
         return '"' + t.replace('"', '""') + '"' if "," in t or '"' in t else t
 
     write(out, "oringmat.csv",
-          ["CODE:C:6", "NAME:C:64", "TMIN:N:4:0", "TMAX:N:4:0", "SHORE:N:3:0", "ALPHA:N:5:0"],
+          ["CODE:C:6", "NAME:C:64", "TMIN:N:4:0", "TMAX:N:4:0", "SHORE:N:3:0", "ALPHA:N:5:0",
+           "NAMEDE:C:64"],
           [[m["astm_d1418"], quoted(m["name"]), m["temp_min_c"], m["temp_max_c"],
-            m["hardness_shore_a"], COMPOUND_ALPHA.get(m["astm_d1418"], "")] for m in materials])
+            m["hardness_shore_a"], COMPOUND_ALPHA.get(m["astm_d1418"], ""),
+            quoted(COMPOUND_NAME_DE[m["astm_d1418"]])] for m in materials])
 
 
 if __name__ == "__main__":

@@ -23,7 +23,9 @@
 #include "core/base/languages.h"
 #include "core/platform.h"
 #include "core/seal/design_state.h"
+#include "core/tables/csv_table_source.h"
 #include "core/tables/dbf_table.h"
+#include "core/tables/operating_tables.h"
 #include "core/tables/table_browser.h"
 #include "gui/dialogs/TEingabetext1.h"
 #include "gui/dialogs/TForm_confvadirar.h"
@@ -106,6 +108,8 @@ const QStringList kGermanWords = {
     "Härte",
     "Quellung",
     "Druck",
+    "Stahl",
+    "Kautschuk",
 };
 const QStringList kEnglishWords = {
     "Cancel",      "Help",      "Search",  "Append",   "Pack",      "Printout", "Error",
@@ -115,7 +119,8 @@ const QStringList kEnglishWords = {
     "Limits",      "Choice",    "Input",   "Yes",      "No",        "Remedy",   "Cause",
     "Calculation", "Table",     "Print",   "Exit",     "Copy",      "Delete",   "Insert",
     "Change",      "New",       "Line",    "Drawing",  "aerospace", "Nominal",  "Date",
-    "Operating",   "Housing",   "Shaft",   "Hardness", "Swell",     "Pressure",
+    "Operating",   "Housing",   "Shaft",   "Hardness", "Swell",     "Pressure", "steel",
+    "alloy",       "rubber",
 };
 
 void AddActions(const QList<QAction*>& actions, QStringList& out) {
@@ -185,8 +190,22 @@ class OneLanguage : public testing::Test {
     table_.SetFC(2, "1.5");
     ASSERT_TRUE(table_.Replace());
     text_ = folder_.Write("outwin.txt", "Zeile 1\r\n");
+    // The operating tables as shipped: their material names follow the language too.
+    const std::string tables = folder_.MakeFolder("tables") + "/";
+    for (const char* name : {rg4::MetalTableName, rg4::CompoundTableName}) {
+      std::string csv;
+      ASSERT_EQ(
+          rg4::ReadTableFile(std::string(RG4_SOURCE_DATA_DIR) + "/tables/" + name + ".csv", csv),
+          "");
+      ASSERT_EQ(rg4::BuildTableFromCsv(csv, tables + name + ".dbf"), "");
+    }
+    dbfDir_ = rg4::Config().DbfDir;
+    rg4::Config().DbfDir = tables;
   }
-  void TearDown() override { rg4::Config().Language = 0; }
+  void TearDown() override {
+    rg4::Config().Language = 0;
+    rg4::Config().DbfDir = dbfDir_;
+  }
 
   std::vector<Window> Windows() {
     using W = std::unique_ptr<QWidget>;
@@ -236,6 +255,7 @@ class OneLanguage : public testing::Test {
   rg4::test::ScratchFolder folder_;
   rg4::DbfTable table_;
   std::string text_;
+  std::string dbfDir_;
   QPrinter printer_;
 };
 

@@ -23,6 +23,7 @@
 #include "../core/util/scratch_folder.h"
 #include "core/base/configuration.h"
 #include "core/base/shell_state.h"
+#include "core/tables/csv_table_source.h"
 #include "gui_test_support.h"
 
 namespace rg4gui {
@@ -186,6 +187,53 @@ TEST_F(TableBrowser, SearchWithACommaFindsThePointNumber) {
   });
   form.Search();
   EXPECT_EQ(form.CurrentRecNo(), 3);
+}
+
+// The operating tables as shipped, opened for editing: the German name is a column like the
+// others, shown with its text and edited in place, umlauts stored in the table's code page.
+TEST_F(TableBrowser, TheGermanNameOfTheOperatingTablesShowsAndEdits) {
+  struct Case {
+    const char* table;
+    const char* code;
+    const char* shipped;
+  };
+  for (const Case& c : {Case{"oringmet", "AL", "Aluminiumlegierung (6061)"},
+                        Case{"oringmat", "NBR", "Acrylnitril-Butadien-Kautschuk"}}) {
+    SCOPED_TRACE(c.table);
+    std::string csv;
+    ASSERT_EQ(
+        rg4::ReadTableFile(std::string(RG4_SOURCE_DATA_DIR) + "/tables/" + c.table + ".csv", csv),
+        "");
+    const std::string path = folder_ / (std::string(c.table) + ".dbf");
+    ASSERT_EQ(rg4::BuildTableFromCsv(csv, path), "");
+    rg4::DbfTable table;
+    ASSERT_TRUE(table.Open(path)) << table.LastError();
+    {
+      Tdbf4 form(nullptr, table, {c.table, "", 2, 0});
+      auto* model = form.Model();
+      int column = -1;
+      for (int i = 0; i < model->columnCount(); ++i)
+        if (model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == "NAMEDE")
+          column = i;
+      ASSERT_GE(column, 0);
+      const int row = static_cast<int>(Column(form, 0).indexOf(c.code));
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(model->data(model->index(row, column), Qt::EditRole).toString(), c.shipped);
+      ASSERT_TRUE(model->setData(model->index(row, column), "Eigene Güte", Qt::EditRole));
+      form.accept();
+    }
+    rg4::DbfTable reread;
+    ASSERT_TRUE(reread.Open(path));
+    const auto trimmed = [](const std::string& text) {
+      return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    std::string stored = "(no record)";
+    for (long r = 1; r <= reread.RecCount(); ++r) {
+      reread.Go(r);
+      if (trimmed(reread.GetField("CODE")) == c.code) stored = trimmed(reread.GetField("NAMEDE"));
+    }
+    EXPECT_EQ(stored, "Eigene G\x81te");
+  }
 }
 
 // The second writer: this test program run again as a process of its own, appending one record

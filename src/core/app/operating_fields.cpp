@@ -34,11 +34,11 @@ std::string Shown(const std::optional<double>& v, double scale = 1) {
 }
 
 std::string MetalCaption(const MetalRow& m) {
-  return m.code + "  " + OemToDisplay(m.name) + ", " + Shown(m.alpha, kMicro);
+  return m.code + "  " + OemToDisplay(LocalName(m)) + ", " + Shown(m.alpha, kMicro);
 }
 
 std::string CompoundCaption(const CompoundRow& c) {
-  std::string caption = c.code + "  " + OemToDisplay(c.name);
+  std::string caption = c.code + "  " + OemToDisplay(LocalName(c));
   if (c.alpha) caption += ", " + Shown(c.alpha, kMicro);
   return caption;
 }

@@ -13,7 +13,7 @@ namespace rg4 {
 // One entry of a material list: the code stored in the case file and the caption shown.
 struct MaterialChoice {
   std::string code;     // "" for "none"
-  std::string caption;  // display text, e.g. "AL  Aluminium alloy (6061), 23.6"
+  std::string caption;  // display text in the language, e.g. "AL  Aluminium alloy (6061), 23.6"
 };
 
 struct OperatingFields {

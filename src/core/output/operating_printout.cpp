@@ -92,8 +92,12 @@ constexpr OperatingTexts kEnglish = {
     "and",
 };
 
+bool English() {
+  return TextLanguage(Config().Language) == LanguageEnglish;
+}
+
 const OperatingTexts& Texts() {
-  return TextLanguage(Config().Language) == LanguageEnglish ? kEnglish : kGerman;
+  return English() ? kEnglish : kGerman;
 }
 
 constexpr const char* kDegrees =
@@ -140,10 +144,11 @@ void Percent(const std::string& name, const std::string& symbol, const Operating
   WriteRangeRow(name, Op(symbol), "%", P(r.min), P(r.max));
 }
 
-// A material's expansion coefficient, and below it where the coefficient comes from.
-void Material(const char* name, double alpha, const std::string& source) {
+// A material's expansion coefficient, and below it where the coefficient comes from (a table
+// row by its name in the printout's language).
+void Material(const char* name, double alpha, const CoefficientSource& source) {
   WriteValueRow(name, "a", "1e-6/K", FormatNumber(alpha * 1e6));
-  WriteTextRow("  " + source);
+  WriteTextRow("  " + (English() ? source.english : source.german));
 }
 
 void WriteInputs(const OperatingData& data, bool axial) {

@@ -38,6 +38,13 @@ struct BackupGrooveRow {
   double widthTwo = 0;
 };
 
+// Where a coefficient comes from, as the printout names it: the same in both languages but for
+// the name of a table row, which the tables hold in English and in German.
+struct CoefficientSource {
+  std::string english;  // e.g. "AL Aluminium alloy (6061) (oringmet)", "HousingAlpha", "-"
+  std::string german;   // e.g. "AL Aluminiumlegierung (6061) (oringmet)"
+};
+
 // The resolved operating data: every value the evaluation needs, coefficients from the tables
 // or typed in, with the names of where they come from (for the printout).
 struct OperatingData {
@@ -54,9 +61,9 @@ struct OperatingData {
   int pressureSides = 1;             // 2: pressure from both sides (two back-up rings)
   std::optional<double> serviceMin;  // °C, service range of the compound
   std::optional<double> serviceMax;
-  std::string housingSource;  // e.g. "AL Aluminium alloy (6061) (oringmet)", "HousingAlpha"
-  std::string shaftSource;
-  std::string compoundSource;
+  CoefficientSource housingSource;
+  CoefficientSource shaftSource;
+  CoefficientSource compoundSource;
   std::vector<ExtrusionLimitRow> extrusionLimits;  // rising pressure
   std::vector<BackupGrooveRow> backupGrooves;      // rising d2
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/configuration.h"
+#include "core/base/languages.h"
 #include "core/config/user_tables.h"
 #include "core/seal/check_steps.h"
 #include "core/seal/design_state.h"
@@ -70,19 +71,35 @@ const CompoundRow* FindCompound(const OperatingTables& t, const std::string& cod
   return nullptr;
 }
 
+const std::string& GermanName(const std::string& name, const std::string& germanName) {
+  return germanName.empty() ? name : germanName;
+}
+
+// A source that reads the same in both languages.
+CoefficientSource Plain(const std::string& text) {
+  return {text, text};
+}
+
+// A table row named by its code and its name in each language, then what follows.
+template <typename Row>
+CoefficientSource RowSource(const Row& row, const std::string& after) {
+  return {row.code + " " + row.name + after,
+          row.code + " " + GermanName(row.name, row.germanName) + after};
+}
+
 // The coefficient of a metal part: typed in, else from its code, else none (the part keeps its
 // size).
 bool MetalAlpha(const char* key, const std::string& code, const std::optional<double>& typed,
-                const OperatingTables& tables, double& alpha, std::string& source,
+                const OperatingTables& tables, double& alpha, CoefficientSource& source,
                 std::string& error) {
   if (typed) {
     alpha = *typed;
-    source = std::string(key) + "Alpha";
+    source = Plain(std::string(key) + "Alpha");
     return true;
   }
   if (code.empty()) {
     alpha = 0;
-    source = "-";
+    source = Plain("-");
     return true;
   }
   const MetalRow* m = FindMetal(tables, code);
@@ -91,11 +108,21 @@ bool MetalAlpha(const char* key, const std::string& code, const std::optional<do
     return false;
   }
   alpha = m->alpha;
-  source = m->code + " " + m->name + " (" + MetalTableName + ")";
+  source = RowSource(*m, std::string(" (") + MetalTableName + ")");
   return true;
 }
 
 }  // namespace
+
+const std::string& LocalName(const MetalRow& row) {
+  return TextLanguage(Config().Language) == LanguageGerman ? GermanName(row.name, row.germanName)
+                                                           : row.name;
+}
+
+const std::string& LocalName(const CompoundRow& row) {
+  return TextLanguage(Config().Language) == LanguageGerman ? GermanName(row.name, row.germanName)
+                                                           : row.name;
+}
 
 OperatingTables ReadOperatingTables(const std::string& folder, const std::string& shipped) {
   OperatingTables t;
@@ -103,8 +130,8 @@ OperatingTables ReadOperatingTables(const std::string& folder, const std::string
   ForEachRecord(folders, MetalTableName, [&](const DbfTable& r) {
     const auto alpha = OptionalNumber(r, "ALPHA");
     if (alpha)
-      t.metals.push_back(
-          {TrimBlanks(r.GetField("CODE")), TrimBlanks(r.GetField("NAME")), *alpha * kMicro});
+      t.metals.push_back({TrimBlanks(r.GetField("CODE")), TrimBlanks(r.GetField("NAME")),
+                          *alpha * kMicro, TrimBlanks(r.GetField("NAMEDE"))});
   });
   bool withAlpha = true;
   const auto opened = [&](const DbfTable& table) { withAlpha = HasField(table, "ALPHA"); };
@@ -112,6 +139,7 @@ OperatingTables ReadOperatingTables(const std::string& folder, const std::string
     CompoundRow c;
     c.code = TrimBlanks(r.GetField("CODE"));
     c.name = TrimBlanks(r.GetField("NAME"));
+    c.germanName = TrimBlanks(r.GetField("NAMEDE"));
     if (const auto a = OptionalNumber(r, "ALPHA")) c.alpha = *a * kMicro;
     c.hardness = OptionalNumber(r, "SHORE");
     c.tempMin = OptionalNumber(r, "TMIN");
@@ -177,19 +205,18 @@ bool ResolveOperatingInputs(const OperatingInputs& in, int sealingType,
   const bool temperatureRange = d.tempMin != d.tempAssembly || d.tempMax != d.tempAssembly;
   if (in.CompoundAlpha) {
     d.compoundAlpha = *in.CompoundAlpha;
-    d.compoundSource = "CompoundAlpha";
-    if (compound != nullptr)
-      d.compoundSource = compound->code + " " + compound->name + ", " + d.compoundSource;
+    d.compoundSource =
+        compound != nullptr ? RowSource(*compound, ", CompoundAlpha") : Plain("CompoundAlpha");
   } else if (compound != nullptr && compound->alpha) {
     d.compoundAlpha = *compound->alpha;
-    d.compoundSource = compound->code + " " + compound->name + " (" + CompoundTableName + ")";
+    d.compoundSource = RowSource(*compound, std::string(" (") + CompoundTableName + ")");
   } else if (temperatureRange) {
     error = compound != nullptr ? "kein Ausdehnungskoeffizient f\x81r Compound=" + in.Compound +
                                       ": CompoundAlpha angeben"
                                 : "Compound oder CompoundAlpha fehlt";
     return false;
   } else {
-    d.compoundSource = compound != nullptr ? compound->code + " " + compound->name : "-";
+    d.compoundSource = compound != nullptr ? RowSource(*compound, "") : Plain("-");
   }
   if (in.Hardness) d.hardness = *in.Hardness;
   d.swellPct = in.Swell.value_or(0);

@@ -12,10 +12,13 @@
 // the plain data the seal calculation takes.
 namespace rg4 {
 
+// Names are OEM text: name in English (NAME), germanName in German (NAMEDE; empty where the
+// table has no such field or leaves it blank, and then NAME serves in German too).
 struct MetalRow {
   std::string code;
   std::string name;
   double alpha = 0;  // 1/K
+  std::string germanName;
 };
 
 struct CompoundRow {
@@ -25,6 +28,7 @@ struct CompoundRow {
   std::optional<double> hardness;
   std::optional<double> tempMin;
   std::optional<double> tempMax;
+  std::string germanName;
 };
 
 struct OperatingTables {
@@ -39,6 +43,11 @@ inline constexpr const char* MetalTableName = "oringmet";
 inline constexpr const char* CompoundTableName = "oringmat";
 inline constexpr const char* ExtrusionTableName = "oringext";
 inline constexpr const char* BackupTableName = "oringbu";
+
+// The row's name in the language of the program's texts (TextLanguage): the German one in German
+// where the row has it, else the English one.
+const std::string& LocalName(const MetalRow& row);
+const std::string& LocalName(const CompoundRow& row);
 
 // Reads the four tables from folder (ending in a separator). A table missing there is read from
 // shipped (the shipped table folder; empty: none), and so is the compounds' expansion when the

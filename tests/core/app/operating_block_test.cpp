@@ -176,13 +176,13 @@ class OperatingFileOnDisk : public ::testing::Test {
     fs::create_directories(dir_);
     SetPlatform(&platform_);
     Shell().Interactive = false;
-    InstallOperatingResolver(
-        [](const OperatingInputs& in, int type, OperatingData& d, std::string& error) {
-          OperatingTables t;
-          t.metals = {{"AL", "Aluminium", 23.6e-6}, {"STEEL", "Steel", 11.7e-6}};
-          t.compounds = {{"NBR", "Nitrile", 235e-6, 70, -30, 120}};
-          return ResolveOperatingInputs(in, type, t, d, error);
-        });
+    InstallOperatingResolver([](const OperatingInputs& in, int type, OperatingData& d,
+                                std::string& error) {
+      OperatingTables t;
+      t.metals = {{"AL", "Aluminium", 23.6e-6, "Aluminium"}, {"STEEL", "Steel", 11.7e-6, "Stahl"}};
+      t.compounds = {{"NBR", "Nitrile", 235e-6, 70, -30, 120, "Nitrilkautschuk"}};
+      return ResolveOperatingInputs(in, type, t, d, error);
+    });
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Write(const std::string& block) {

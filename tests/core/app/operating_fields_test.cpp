@@ -19,9 +19,10 @@ namespace {
 
 OperatingTables Tables() {
   OperatingTables t;
-  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6}, {"STEEL", "Carbon steel (1020)", 11.7e-6}};
-  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120},
-                 {"FKM", "Fluorocarbon rubber", std::nullopt, 70, -20, 200}};
+  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6, "Aluminiumlegierung (6061)"},
+              {"STEEL", "Carbon steel (1020)", 11.7e-6, "Kohlenstoffstahl (1020)"}};
+  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120, "Acrylnitril-Butadien-Kautschuk"},
+                 {"FKM", "Fluorocarbon rubber", std::nullopt, 70, -20, 200, "Fluorkautschuk"}};
   return t;
 }
 

@@ -2,6 +2,7 @@
 // its own title, and what the user changes there is what the next check of the case uses.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
 #include "core/seal/operating_conditions.h"
+#include "core/seal/oring_tables.h"
 #include "core/tables/csv_table_source.h"
 #include "core/tables/operating_table_browse.h"
 #include "core/tables/operating_tables.h"
+#include "core/tables/oring_table_access.h"
 #include "core/tables/table_browser.h"
 
 namespace rg4 {
@@ -78,6 +81,48 @@ TEST_F(OperatingTableBrowsing, AnEditedCoefficientIsWhatTheNextCheckUses) {
   ASSERT_TRUE(CurrentOperatingOutcome().evaluated);
   // The gap grows by the doubled difference of expansion over 100 K: more than before.
   EXPECT_GT(CurrentOperatingOutcome().worst.GapEcc.max, gapBefore + 0.02);
+}
+
+// The German name is a field of the browser like the others: what the user writes there is the
+// name the next printout gives, for a metal (its own menu item) and for the compound (the
+// material table's item).
+TEST_F(OperatingTableBrowsing, AnEditedGermanNameIsWhatThePrintoutNames) {
+  DbfORingTables oringTables;
+  ScopedORingTableAccess access(oringTables);
+  struct Case {
+    const char* table;
+    const char* code;
+    std::function<void()> open;
+    CoefficientSource OperatingData::*source;
+  };
+  const Case cases[] = {
+      {"oringmet", "AL", [] { OperatingTableCommand("oringmet"); }, &OperatingData::housingSource},
+      {"oringmat", "NBR", [] { DatabaseCommand(MaterialTable); }, &OperatingData::compoundSource},
+  };
+  CaseOperating().Housing = "AL";
+  CaseOperating().Compound = "NBR";
+  CheckCalculation();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    bool edited = false;
+    SetTableBrowser([&](DbfTable& table, const BrowseRequest& request) {
+      EXPECT_EQ(request.title1, c.table);
+      EXPECT_NE(request.mode, 1) << "opened for editing, not for picking";
+      for (long r = 1; r <= table.RecCount(); ++r) {
+        table.Go(r);
+        if (table.GetField("CODE") != c.code) continue;
+        table.SetCField("NAMEDE", "Eigener Name");
+        EXPECT_TRUE(table.Replace()) << table.LastError();
+        edited = true;
+      }
+      return true;
+    });
+    c.open();
+    ASSERT_TRUE(edited);
+    const OperatingData* data = CurrentOperatingData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ((data->*c.source).german, std::string(c.code) + " Eigener Name (" + c.table + ")");
+  }
 }
 
 TEST_F(OperatingTableBrowsing, EveryOperatingTableOpensAndNoOtherName) {

@@ -26,8 +26,9 @@ using drawing_test::Record;
 
 OperatingTables Tables() {
   OperatingTables t;
-  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6}, {"STEEL", "Carbon steel (1020)", 11.7e-6}};
-  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120}};
+  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6, "Aluminiumlegierung (6061)"},
+              {"STEEL", "Carbon steel (1020)", 11.7e-6, "Kohlenstoffstahl (1020)"}};
+  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120, "Acrylnitril-Butadien-Kautschuk"}};
   return t;
 }
 

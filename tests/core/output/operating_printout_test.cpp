@@ -21,11 +21,12 @@
 namespace rg4::testing_printout {
 namespace {
 
-// Table rows as shipped for the materials the cases name.
+// Table rows as shipped for the materials the cases name, with their names in both languages.
 OperatingTables Tables() {
   OperatingTables t;
-  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6}, {"STEEL", "Carbon steel (1020)", 11.7e-6}};
-  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120}};
+  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6, "Aluminiumlegierung (6061)"},
+              {"STEEL", "Carbon steel (1020)", 11.7e-6, "Kohlenstoffstahl (1020)"}};
+  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120, "Acrylnitril-Butadien-Kautschuk"}};
   auto row = [](double p, double g70, double g90) {
     ExtrusionLimitRow r;
     r.pressure = p;
@@ -82,6 +83,32 @@ TEST_F(OperatingPrintout, EnglishTabPrintoutWithConditions) {
   Config().Language = LanguageEnglish;
   SetConditions();
   ExpectGolden("outer_operating_tab_en.txt", PrintTab());
+}
+
+// The conditions are resolved once; each printout names the materials in its own language.
+TEST_F(OperatingPrintout, MaterialsAreNamedInThePrintoutsLanguage) {
+  struct Case {
+    int language;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {LanguageGerman,
+       {"  AL Aluminiumlegierung (6061) (oringmet)", "  STEEL Kohlenstoffstahl (1020) (oringmet)",
+        "  NBR Acrylnitril-Butadien-Kautschuk (oringmat)"}},
+      {LanguageEnglish,
+       {"  AL Aluminium alloy (6061) (oringmet)", "  STEEL Carbon steel (1020) (oringmet)",
+        "  NBR Nitrile rubber (oringmat)"}},
+      {LanguageGerman, {"  AL Aluminiumlegierung (6061) (oringmet)"}},
+  };
+  SetConditions();
+  for (const Case& c : cases) {
+    Config().Language = c.language;
+    const std::string text = PrintTab();
+    for (const char* line : c.lines)
+      EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos)
+          << c.language << ": " << line << "\n"
+          << text;
+  }
 }
 
 TEST_F(OperatingPrintout, OpRowsFollowTheAssemblyRowsAndTheirNames) {

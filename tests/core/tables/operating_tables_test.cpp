@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/configuration.h"
+#include "core/base/languages.h"
 #include "core/base/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
@@ -67,6 +68,15 @@ TEST_F(OperatingTablesTest, ShippedRowsHaveTheirMeaning) {
     // Metals expand between about 8 and 24 millionths per kelvin.
     EXPECT_GT(m.alpha, 8e-6) << m.code;
     EXPECT_LT(m.alpha, 25e-6) << m.code;
+  }
+  // Every shipped row is named in German as well, and differently where the words differ.
+  for (const auto& m : tables_->metals) {
+    EXPECT_NE(m.germanName, "") << m.code;
+    if (m.code != "BRONZE") EXPECT_NE(m.germanName, m.name) << m.code;
+  }
+  for (const auto& c : tables_->compounds) {
+    EXPECT_NE(c.germanName, "") << c.code;
+    EXPECT_NE(c.germanName, c.name) << c.code;
   }
   for (const char* code : {"NBR", "HNBR", "FKM", "EPDM", "VMQ", "FFKM"}) {
     const auto it = std::find_if(tables_->compounds.begin(), tables_->compounds.end(),
@@ -131,7 +141,9 @@ TEST_F(OperatingTablesTest, DefaultsTypedValuesAndCodes) {
   EXPECT_EQ(d.serviceMax, 120);
   EXPECT_EQ(d.swellPct, 0);
   EXPECT_EQ(d.pressureBar, 0);
-  EXPECT_EQ(d.housingSource, "AL Aluminium alloy (6061) (oringmet)");
+  EXPECT_EQ(d.housingSource.english, "AL Aluminium alloy (6061) (oringmet)");
+  EXPECT_EQ(d.housingSource.german, "AL Aluminiumlegierung (6061) (oringmet)");
+  EXPECT_EQ(d.compoundSource.german, "NBR Acrylnitril-Butadien-Kautschuk (oringmat)");
 
   // Typed coefficients and hardness win over the tables.
   in.HousingAlpha = 2.3e-05;
@@ -141,7 +153,9 @@ TEST_F(OperatingTablesTest, DefaultsTypedValuesAndCodes) {
   EXPECT_EQ(typed.housingAlpha, 2.3e-05);
   EXPECT_EQ(typed.compoundAlpha, 1.5e-4);
   EXPECT_EQ(typed.hardness, 90);
-  EXPECT_EQ(typed.housingSource, "HousingAlpha");
+  EXPECT_EQ(typed.housingSource.english, "HousingAlpha");
+  EXPECT_EQ(typed.housingSource.german, "HousingAlpha");
+  EXPECT_EQ(typed.compoundSource.german, "NBR Acrylnitril-Butadien-Kautschuk, CompoundAlpha");
 
   // Unknown keys alone are no conditions.
   OperatingInputs unknownOnly;
@@ -195,6 +209,84 @@ TEST_F(OperatingTablesTest, OlderUserTablesTakeTheShippedExpansion) {
   EXPECT_EQ(t.extrusionLimits.size(), 5u);
   // Without a shipped folder the user's tables are all there is.
   EXPECT_FALSE(ReadOperatingTables(user.path()).compounds[0].alpha);
+}
+
+// The German name of a row where the table has one; its English name in English, and in German
+// where the German one is blank or the table has no such field (a user's table of an older
+// version, which loads as it is, without its names taken from elsewhere).
+TEST_F(OperatingTablesTest, GermanNamesFallBackToTheEnglishName) {
+  ScratchDir withField;
+  ASSERT_EQ(BuildTableFromCsv("CODE:C:6,NAME:C:40,ALPHA:N:5:1,NAMEDE:C:40\r\n"
+                              "STEEL,Steel,11.7,Stahl\r\n"
+                              "AL,Aluminium,23.6,\r\n",
+                              withField.File("oringmet.dbf")),
+            "");
+  ASSERT_EQ(BuildTableFromCsv("CODE:C:6,NAME:C:64,TMIN:N:4:0,TMAX:N:4:0,SHORE:N:3:0,ALPHA:N:5:0,"
+                              "NAMEDE:C:64\r\n"
+                              "NBR,Nitrile,-30,120,70,235,Nitrilkautschuk\r\n"
+                              "FKM,Fluorocarbon,-20,200,70,160,   \r\n",
+                              withField.File("oringmat.dbf")),
+            "");
+  ScratchDir older;
+  ASSERT_EQ(BuildTableFromCsv("CODE:C:6,NAME:C:40,ALPHA:N:5:1\r\nAL,Own aluminium,23.6\r\n",
+                              older.File("oringmet.dbf")),
+            "");
+  ASSERT_EQ(BuildTableFromCsv("CODE:C:6,NAME:C:64,TMIN:N:4:0,TMAX:N:4:0,SHORE:N:3:0\r\n"
+                              "NBR,Own nitrile,-25,110,75\r\n",
+                              older.File("oringmat.dbf")),
+            "");
+  const std::string olderMetals = table_test::ReadBytes(older.File("oringmet.dbf"));
+  const std::string olderCompounds = table_test::ReadBytes(older.File("oringmat.dbf"));
+  struct Case {
+    const ScratchDir& folder;
+    const char* housing;
+    const char* compound;
+    // The names expected: the housing's and the compound's, in German and in English.
+    const char* german;
+    const char* germanCompound;
+    const char* english;
+    const char* englishCompound;
+  };
+  struct KeepLanguage {
+    int language = Config().Language;
+    ~KeepLanguage() { Config().Language = language; }
+  } keep;
+  const Case cases[] = {
+      {withField, "STEEL", "NBR", "Stahl", "Nitrilkautschuk", "Steel", "Nitrile"},
+      {withField, "AL", "FKM", "Aluminium", "Fluorocarbon", "Aluminium", "Fluorocarbon"},
+      {older, "AL", "NBR", "Own aluminium", "Own nitrile", "Own aluminium", "Own nitrile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.housing);
+    const OperatingTables t = ReadOperatingTables(c.folder.path(), dir_->path());
+    const auto metal = std::find_if(t.metals.begin(), t.metals.end(),
+                                    [&](const MetalRow& m) { return m.code == c.housing; });
+    const auto compound = std::find_if(t.compounds.begin(), t.compounds.end(),
+                                       [&](const CompoundRow& m) { return m.code == c.compound; });
+    ASSERT_NE(metal, t.metals.end());
+    ASSERT_NE(compound, t.compounds.end());
+    // The older table's rows are read as before: its expansion from the shipped table.
+    EXPECT_TRUE(compound->alpha);
+    OperatingInputs in;
+    in.Housing = c.housing;
+    in.Compound = c.compound;
+    OperatingData d;
+    std::string error;
+    ASSERT_TRUE(ResolveOperatingInputs(in, OuterSealing, t, d, error)) << error;
+    for (const int language : {LanguageGerman, LanguageEnglish}) {
+      Config().Language = language;
+      const bool german = language == LanguageGerman;
+      EXPECT_EQ(LocalName(*metal), german ? c.german : c.english);
+      EXPECT_EQ(LocalName(*compound), german ? c.germanCompound : c.englishCompound);
+    }
+    EXPECT_EQ(d.housingSource.german, std::string(c.housing) + " " + c.german + " (oringmet)");
+    EXPECT_EQ(d.housingSource.english, std::string(c.housing) + " " + c.english + " (oringmet)");
+    EXPECT_EQ(d.compoundSource.german,
+              std::string(c.compound) + " " + c.germanCompound + " (oringmat)");
+  }
+  // Read, never rewritten.
+  EXPECT_EQ(table_test::ReadBytes(older.File("oringmet.dbf")), olderMetals);
+  EXPECT_EQ(table_test::ReadBytes(older.File("oringmat.dbf")), olderCompounds);
 }
 
 // A 50 mm aluminium bore on a steel piston from 20 to 120 °C: the diametral gap grows by

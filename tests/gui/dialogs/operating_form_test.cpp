@@ -50,7 +50,10 @@ class OperatingFormTest : public testing::Test {
     rg4::ResetDesignState();
     rg4::CheckCalculation();
   }
-  void TearDown() override { rg4::InstallOperatingResolver(nullptr); }
+  void TearDown() override {
+    rg4::InstallOperatingResolver(nullptr);
+    rg4::Config().Language = 0;
+  }
 
   static void Type(QWidget* form, const char* name, const QString& text) {
     Find<QLineEdit>(form, name)->setText(text);
@@ -160,6 +163,44 @@ TEST_F(OperatingFormTest, EnglishForEveryLanguageButGerman) {
   EXPECT_EQ(Find<QLabel>(&form, "Label_swell")->text(), "Swell (volume)");
   EXPECT_EQ(Find<QComboBox>(&form, "ComboBox_compound")->itemText(0), "(none)");
   EXPECT_EQ(Find<QPushButton>(&form, "Button_cancel")->text(), "Cancel");
+}
+
+// The material lists name each material in the window's language (a language without texts of
+// its own speaks English); a table of an older version, without German names, gives its English
+// names in German as well.
+TEST_F(OperatingFormTest, TheMaterialListsNameTheMaterialsInTheWindowsLanguage) {
+  struct Case {
+    int language;
+    bool olderMetals;
+    const char* aluminium;
+    const char* nitrile;
+  };
+  const Case cases[] = {
+      {rg4::LanguageGerman, false, "AL  Aluminiumlegierung (6061), 23.6",
+       "NBR  Acrylnitril-Butadien-Kautschuk, 235"},
+      {rg4::LanguageEnglish, false, "AL  Aluminium alloy (6061), 23.6",
+       "NBR  Nitrile rubber (acrylonitrile-butadiene), 235"},
+      {rg4::LanguageRomanian, false, "AL  Aluminium alloy (6061), 23.6",
+       "NBR  Nitrile rubber (acrylonitrile-butadiene), 235"},
+      {rg4::LanguageGerman, true, "AL  Aluminium alloy (6061), 23.6",
+       "NBR  Acrylnitril-Butadien-Kautschuk, 235"},
+  };
+  rg4::Config().DecimalSeparator = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    if (c.olderMetals) {
+      ASSERT_EQ(rg4::BuildTableFromCsv("CODE:C:6,NAME:C:40,ALPHA:N:5:1\r\n"
+                                       "AL,Aluminium alloy (6061),23.6\r\n",
+                                       rg4::Config().DbfDir + rg4::MetalTableName + ".dbf"),
+                "");
+    }
+    rg4::Config().Language = c.language;
+    OperatingForm form;
+    auto* housing = Find<QComboBox>(&form, "ComboBox_housing");
+    auto* compound = Find<QComboBox>(&form, "ComboBox_compound");
+    EXPECT_EQ(housing->itemText(housing->findData(QString("AL"))), c.aluminium);
+    EXPECT_EQ(compound->itemText(compound->findData(QString("NBR"))), c.nitrile);
+  }
 }
 
 // The coefficients the material lists show are written as the fields beside them are: with the
