@@ -16,6 +16,7 @@
 
 #include "../tests/core/seal/design_grid.h"
 #include "../tests/core/seal/shipped_tables_in_memory.h"
+#include "core/seal/operating_conditions.h"
 
 extern char** environ;
 
@@ -75,6 +76,43 @@ void BM_RunDesign(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rg4::test::DesignErrors(cases[i++ % cases.size()]));
 }
 BENCHMARK(BM_RunDesign)->Unit(benchmark::kMicrosecond);
+
+// Designs of cases with operating conditions (an aluminium bore on a steel piston or shaft, NBR,
+// -30...+100 degC, 100 bar): every groove the search tries is judged over the temperature range
+// too. Cases from the same spread as BM_RunDesign, outer and inner sealing only.
+void BM_RunDesignOperating(benchmark::State& state) {
+  rg4::test::ShippedTablesInMemory tables;
+  rg4::ScopedORingTableAccess scope(tables);
+  rg4::OperatingInputs operating;
+  operating.TempMin = -30;
+  rg4::InstallOperatingResolver(
+      [](const rg4::OperatingInputs&, int, rg4::OperatingData& d, std::string&) {
+        d = {};
+        d.active = true;
+        d.tempMin = -30;
+        d.tempMax = 100;
+        d.housingAlpha = 23.6e-6;
+        d.shaftAlpha = 11.7e-6;
+        d.compoundAlpha = 235e-6;
+        d.hardness = 70;
+        d.pressureBar = 100;
+        rg4::ExtrusionLimitRow row;
+        row.pressure = 103.4;
+        row.gap[0] = 0.15;
+        row.gap[2] = 0.46;
+        d.extrusionLimits = {row};
+        return true;
+      });
+  std::vector<rg4::test::GridCase> cases;
+  for (const auto& c : rg4::test::DesignGrid({12, 45, 100, 300}))
+    if (c.sealing != rg4::AxialSealing) cases.push_back(c);
+  std::size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rg4::test::DesignErrors(cases[i++ % cases.size()], operating));
+  rg4::InstallOperatingResolver(nullptr);
+  rg4::CaseOperating() = {};
+}
+BENCHMARK(BM_RunDesignOperating)->Unit(benchmark::kMicrosecond);
 
 // Every whole millimetre of main diameter from 12 to 300 over the grid; the counter "failed"
 // is the number of designs with an error line.

@@ -10,6 +10,7 @@
 #include "core/base/shell_state.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_groove.h"
+#include "core/seal/design_operating.h"
 #include "core/seal/design_oring.h"
 #include "core/seal/iso_fit.h"
 #include "core/seal/numeric.h"
@@ -23,6 +24,9 @@ namespace {
 
 // Rounds of proposing and redesigning a batch design may take until O-ring and groove agree.
 constexpr int kProposalRounds = 3;
+// How many sizes of each kind (own cross-section, twin) nearest to its O-ring a design with
+// operating conditions tries.
+constexpr std::size_t kOperatingNeighbours = 8;
 
 // Lets the ISO tables give the deviations of x's designation; a rejected designation reports
 // itself (message, Cancelled) and leaves zero deviations.
@@ -165,23 +169,27 @@ void RedesignFor(const DesignState& beforePick, const TableRecord& row) {
 // designed again for it; the first without an error line stays. When none passes, the design
 // keeps a plausible O-ring: its own cross-section's size nearest to the ideal inside diameter,
 // which the check then faults.
-void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
-                          const std::vector<TableRecord>& sizes) {
-  DesignState& s = Design();
-  const bool proposedPasses = ErrorLineCount() == 0 && OutsideOverD7InAim(s);
-  if (proposedPasses && SameCrossSection(s.d2.nom, chosenD2)) return;
-  const DesignState proposed = s;
+struct Candidate {
+  const TableRecord* row;
+  bool own;
+  double distance;
+};
+
+// The sizes that could sit on the groove of the designed case s: its own cross-section and the
+// twin, own first, each nearest to the designed O-ring first; and the own size nearest to the
+// ideal inside diameter (nullptr when the table holds none).
+struct Neighbours {
+  std::vector<Candidate> candidates;
+  const TableRecord* nearestOwn = nullptr;
+};
+
+Neighbours NeighbouringSizes(const DesignState& s, const DesignState& beforePick, double chosenD2,
+                             const std::vector<TableRecord>& sizes) {
+  Neighbours n;
   const double seat = s.SealingType == OuterSealing     ? s.d3.nom
                       : s.SealingType == InnerSealing   ? s.d5.nom
                       : s.PressureSide == OuterPressure ? s.d8.nom
                                                         : s.d7.nom - 2 * chosenD2;
-  struct Candidate {
-    const TableRecord* row;
-    bool own;
-    double distance;
-  };
-  std::vector<Candidate> candidates;
-  const TableRecord* nearestOwn = nullptr;
   double nearestDistance = 0;
   const double ideal = IdealORingTarget(beforePick).d1;
   for (const TableRecord& row : sizes) {
@@ -190,20 +198,32 @@ void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
     const double d2 = ParseReal(row[1]);
     if (!(d1 > 0) || std::fabs(d2 - chosenD2) > 0.02 * chosenD2) continue;
     const bool own = SameCrossSection(d2, chosenD2);
-    if (own && (nearestOwn == nullptr || std::fabs(d1 - ideal) < nearestDistance)) {
-      nearestOwn = &row;
+    if (own && (n.nearestOwn == nullptr || std::fabs(d1 - ideal) < nearestDistance)) {
+      n.nearestOwn = &row;
       nearestDistance = std::fabs(d1 - ideal);
     }
     if (std::fabs(d1 - seat) > 0.15 * seat + 2 * d2) continue;
     // A face seal's O-ring under inner pressure must bear on d7, whatever its stretch.
     if (!OutsideOverD7InAim(s, d1, d2)) continue;
-    candidates.push_back({&row, own, std::fabs(d1 - s.d1.nom)});
+    n.candidates.push_back({&row, own, std::fabs(d1 - s.d1.nom)});
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
+  std::stable_sort(n.candidates.begin(), n.candidates.end(),
                    [](const Candidate& a, const Candidate& b) {
                      if (a.own != b.own) return a.own;
                      return a.distance < b.distance;
                    });
+  return n;
+}
+
+void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
+                          const std::vector<TableRecord>& sizes) {
+  DesignState& s = Design();
+  const bool proposedPasses = ErrorLineCount() == 0 && OutsideOverD7InAim(s);
+  if (proposedPasses && SameCrossSection(s.d2.nom, chosenD2)) return;
+  const DesignState proposed = s;
+  const Neighbours neighbours = NeighbouringSizes(s, beforePick, chosenD2, sizes);
+  const std::vector<Candidate>& candidates = neighbours.candidates;
+  const TableRecord* nearestOwn = neighbours.nearestOwn;
   // Among the sizes of one kind (own, then twin) that pass, the one with the fewest warnings.
   std::optional<DesignState> passing;
   std::size_t passingWarnings = 0;
@@ -233,6 +253,57 @@ void TryNeighbouringSizes(const DesignState& beforePick, double chosenD2,
   CheckCalculation();
 }
 
+// How well a design passes its check: its error lines (a face seal's O-ring that misses d7
+// counts as one) first, its warnings second; fewer is better.
+struct CheckScore {
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+  bool operator<(const CheckScore& o) const {
+    return errors != o.errors ? errors < o.errors : warnings < o.warnings;
+  }
+};
+
+CheckScore ScoreOfDesign() {
+  const std::size_t errors = ErrorLineCount();
+  return {errors + (OutsideOverD7InAim(Design()) ? 0 : 1), MessageCount() - errors};
+}
+
+// With operating conditions some error lines cannot be mended by any O-ring or groove (an
+// extrusion gap of the fits, a temperature outside the compound, too much swell), so "passes"
+// becomes "does better": the neighbouring sizes of the own cross-section (the few nearest to
+// the O-ring) are each designed, and one with fewer error lines, or as many and fewer warnings,
+// replaces the proposal; the twin's sizes are tried only while error lines remain and replace
+// it only with fewer error lines. The O-ring decides how far the groove can move (its stretch
+// on an outer seal's groove root), so another size may let the groove keep the operating
+// squeeze and fill inside their limits.
+void TryNeighbouringSizesWithOperating(const DesignState& beforePick, double chosenD2,
+                                       const std::vector<TableRecord>& sizes) {
+  DesignState& s = Design();
+  DesignState best = s;
+  CheckScore bestScore = ScoreOfDesign();
+  const bool proposedOwn = SameCrossSection(s.d2.nom, chosenD2);
+  if (proposedOwn && bestScore.errors == 0 && bestScore.warnings == 0) return;
+  const Neighbours neighbours = NeighbouringSizes(s, beforePick, chosenD2, sizes);
+  std::size_t tried[2] = {0, 0};
+  for (const Candidate& c : neighbours.candidates) {
+    if (!c.own && bestScore.errors == 0) break;
+    if (tried[c.own ? 0 : 1]++ >= kOperatingNeighbours) continue;
+    RedesignFor(beforePick, *c.row);
+    const CheckScore score = ScoreOfDesign();
+    // An own size replaces a twin of as many error lines; a twin needs fewer error lines.
+    const bool ownOverTwin =
+        c.own && !SameCrossSection(best.d2.nom, chosenD2) && score.errors <= bestScore.errors;
+    const bool better = c.own ? score < bestScore : score.errors < bestScore.errors;
+    if (better || ownOverTwin) {
+      best = s;
+      bestScore = score;
+      if (score.errors == 0 && score.warnings == 0) break;
+    }
+  }
+  s = best;
+  CheckCalculation();
+}
+
 // The rounds of a batch design from the groove designed for the ideal O-ring (beforePick): the
 // final groove may differ a little from the one the O-ring was proposed for, and with it the
 // best O-ring, so it proposes again until both agree; then neighbouring sizes if still failing.
@@ -244,7 +315,11 @@ void ProposeAndRedesign(const DesignState& beforePick, const std::vector<TableRe
     });
     if (!changed && round > 0) break;
   }
-  TryNeighbouringSizes(beforePick, beforePick.d2.nom, sizes);
+  if (CaseHasOperatingConditions()) {
+    TryNeighbouringSizesWithOperating(beforePick, beforePick.d2.nom, sizes);
+  } else {
+    TryNeighbouringSizes(beforePick, beforePick.d2.nom, sizes);
+  }
 }
 
 ORingProposal CurrentProposal(bool keepCrossSection = false) {

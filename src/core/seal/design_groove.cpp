@@ -12,6 +12,7 @@
 #include "core/base/shell_state.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design.h"
+#include "core/seal/design_operating.h"
 #include "core/seal/iso_fit.h"
 #include "core/seal/numeric.h"
 #include "core/seal/oring_series.h"
@@ -28,6 +29,11 @@ constexpr double kFillErrorPct = 90;
 constexpr double kErrorRank = 1000;
 // 2 - π/2: the area the two root radii take from the groove rectangle, per r².
 constexpr double kRootCorner = 0.4292036732051034;
+// With operating conditions: below every groove the assembly check accepts without a warning
+// (grooves with assembly warnings), and below every groove without an error line (grooves with
+// an operating error line).
+constexpr double kOperatingRank = 100;
+constexpr double kOperatingErrorRank = 300;
 // Inner sealing: the outside diameter of the ideal O-ring lies this much over the groove.
 constexpr double kIdealCompressionPct = 2.5;
 
@@ -117,6 +123,52 @@ double FaceGrooveMargin(const DesignState& c) {
   return p.error < 0 ? p.error - kErrorRank : p.band;
 }
 
+// A case with operating conditions ranks its grooves first by the assembly check, then by the
+// operating worst case: inside every assembly and operating limit by the smallest distance
+// (>= 0); inside the assembly limits with operating warnings by the operating distance (< 0);
+// with assembly warnings below those; with an operating error line below every groove without
+// one; with an assembly error line lowest, as without conditions. So the search keeps to the
+// grooves the assembly check accepts and among them moves the operating ranges inside theirs.
+double RankWithOperating(const GroovePass& assembly, const OperatingPass& operating) {
+  if (assembly.error < 0) return assembly.error - kErrorRank;
+  if (operating.error < 0) return operating.error - kOperatingErrorRank;
+  const double band = std::min(assembly.band, operating.band);
+  return assembly.band < 0 ? band - kOperatingRank : band;
+}
+
+OperatingPass Worse(const OperatingPass& a, const OperatingPass& b) {
+  return {std::min(a.band, b.band), std::min(a.error, b.error)};
+}
+
+// The eccentric squeeze moves with the groove as the operating squeeze does, and the check
+// warns when it leaves the band: a search that moves the operating range keeps it inside as
+// one of the assembly limits, or it would trade an operating warning for an assembly one.
+GroovePass WithEccentricSqueeze(GroovePass assembly, const DesignState& c) {
+  const minmaxtype& adm = c.SqueezeAdmPct;
+  const minmaxtype& sqe = c.SqueezeEccPct;
+  if (c.SealingType != AxialSealing)
+    assembly.band = std::min({assembly.band, sqe.min - adm.min, adm.max - sqe.max});
+  return assembly;
+}
+
+double GrooveMarginWithOperating(const DesignState& c) {
+  return RankWithOperating(WithEccentricSqueeze(Judge(c), c), OperatingSqueezePass(c));
+}
+
+// The table or aimed depth passes with conditions only when its operating squeeze lies inside
+// the band as well.
+double AcceptanceWithOperating(const DesignState& c) {
+  return std::min(Acceptance(c), OperatingSqueezePass(c).band);
+}
+
+OperatingPass FaceOperatingPass(const DesignState& c) {
+  return Worse(OperatingSqueezePass(c), OperatingFillPass());
+}
+
+double FaceGrooveMarginWithOperating(const DesignState& c) {
+  return RankWithOperating(JudgeFaceGroove(c), FaceOperatingPass(c));
+}
+
 // The value near start, on steps of step, where marginAt is largest: margins are the smaller
 // of rising and falling distances, so climbing from start finds the top. Then, unless inside
 // the band, the same on steps of fine around it.
@@ -178,8 +230,13 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring) {
         },
         measure);
   };
-  const auto marginAt = [&](double d3) { return trialAt(d3, GrooveMargin); };
-  const auto acceptable = [&](double d3) { return trialAt(d3, Acceptance) >= 0; };
+  const bool operating = CaseHasOperatingConditions();
+  const auto marginAt = [&](double d3) {
+    return trialAt(d3, operating ? GrooveMarginWithOperating : GrooveMargin);
+  };
+  const auto acceptable = [&](double d3) {
+    return trialAt(d3, operating ? AcceptanceWithOperating : Acceptance) >= 0;
+  };
   const auto take = [&](double d3) {
     s.d3.nom = d3;
     ApplyOwnFit(s.d3);
@@ -220,15 +277,20 @@ void ChooseRadialGroove(DesignState& s, RingBasis ring) {
 }
 
 void ChooseAxialDepth(DesignState& s, RingBasis ring) {
+  // The depth is judged by its squeeze alone, with conditions over the operating range too.
+  const bool operating = CaseHasOperatingConditions();
+  const auto squeezeWithOperating = [](const DesignState& c) {
+    const GroovePass assembly{SqueezeMargin(c), std::numeric_limits<double>::infinity()};
+    return RankWithOperating(assembly, OperatingSqueezePass(c));
+  };
   const auto marginAt = [&](double h) {
     if (!(h > 0)) return kNoMargin;
-    return Trial(
-        s, ring,
-        [h](DesignState& t) {
-          t.h.nom = h;
-          ApplyAxialGroove(t);
-        },
-        SqueezeMargin);
+    const auto change = [h](DesignState& t) {
+      t.h.nom = h;
+      ApplyAxialGroove(t);
+    };
+    return operating ? Trial(s, ring, change, squeezeWithOperating)
+                     : Trial(s, ring, change, SqueezeMargin);
   };
   double h = s.h.nom;
   if (!(marginAt(h) >= 0)) {
@@ -255,19 +317,24 @@ void SettleFaceGroove(DesignState& s, RingBasis ring) {
   };
   const double width0 = s.b4.nom;
   const double depth0 = s.h.nom;
-  const auto errorMargin = [](const DesignState& c) { return JudgeFaceGroove(c).error; };
+  const bool operating = CaseHasOperatingConditions();
+  const auto errorMargin = [operating](const DesignState& c) {
+    const double error = JudgeFaceGroove(c).error;
+    return operating ? std::min(error, FaceOperatingPass(c).error) : error;
+  };
+  const auto rank = operating ? FaceGrooveMarginWithOperating : FaceGrooveMargin;
   if (marginAt(width0, depth0, errorMargin) >= 0) return;
 
   // Widths in 0.1 mm steps out to 1 mm either way (not narrower than the cross-section), nearest
   // first, each with the depth climbed in 0.01 mm steps from the best one so far.
   double bestWidth = width0;
   double bestDepth = depth0;
-  double best = marginAt(width0, depth0, FaceGrooveMargin);
+  double best = marginAt(width0, depth0, rank);
   const double narrowest = std::max(s.d2.nom, width0 - 1);
   for (int k = 0; k <= 20; ++k) {
     const double width = RoundTo(width0 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2) * 0.1, 2);
     if (width < narrowest) continue;
-    const auto depthMargin = [&](double depth) { return marginAt(width, depth, FaceGrooveMargin); };
+    const auto depthMargin = [&](double depth) { return marginAt(width, depth, rank); };
     const double depth = Climb(bestDepth, 0.01, 0.01, 0.4 * s.d2.nom, s.d2.nom, depthMargin);
     const double m = depthMargin(depth);
     if (m > best) {
@@ -277,7 +344,7 @@ void SettleFaceGroove(DesignState& s, RingBasis ring) {
     }
   }
   // A groove that still has an error line stays as the plain choice made it.
-  if (!(best > -kErrorRank)) return;
+  if (!(best > (operating ? -kOperatingErrorRank : -kErrorRank))) return;
   s.b4.nom = bestWidth;
   s.h.nom = bestDepth;
   ApplyAxialGroove(s);
@@ -305,7 +372,9 @@ void ChooseGrooveWidth(DesignState& s, RingBasis ring) {
   const auto apply = [radial](DesignState& t) {
     if (!radial) ApplyAxialGroove(t);
   };
-  // The largest fill of a trial width; a fatal trial counts as overfilled.
+  // The largest fill of a trial width, with conditions over the operating range as well; a
+  // fatal trial counts as overfilled.
+  const bool operating = CaseHasOperatingConditions();
   const auto fillAt = [&](double w) {
     return -Trial(
         s, ring,
@@ -313,7 +382,9 @@ void ChooseGrooveWidth(DesignState& s, RingBasis ring) {
           (radial ? t.b1.nom : t.b4.nom) = w;
           apply(t);
         },
-        [](const DesignState& c) { return -c.GrooveFillPct.max; });
+        [operating](const DesignState& c) {
+          return -(operating ? LargestFillWithOperating(c) : c.GrooveFillPct.max);
+        });
   };
 
   // A nominal fill of 1/1.42 of the groove area; the groove depth counts as a magnitude (an

@@ -12,6 +12,7 @@
 #include "core/seal/design_state.h"
 #include "core/seal/iso_fit.h"
 #include "core/seal/numeric.h"
+#include "core/seal/operating_conditions.h"
 #include "core/seal/oring_series.h"
 #include "core/seal/oring_tables.h"
 #include "core/util/format.h"
@@ -78,9 +79,12 @@ inline std::vector<GridCase> DesignGrid(const std::vector<double>& mainDiameters
   return cases;
 }
 
-// Designs the case from a fresh state; returns its error lines ("Fehler", "Fatal").
-inline std::vector<std::string> DesignErrors(const GridCase& c) {
+// Designs the case from a fresh state (with the given operating conditions); returns its error
+// lines ("Fehler", "Fatal").
+inline std::vector<std::string> DesignErrors(const GridCase& c,
+                                             const OperatingInputs& operating = {}) {
   ResetDesignState();
+  CaseOperating() = operating;
   DesignState& s = Design();
   s.SealingType = c.sealing;
   s.PressureSide = c.pressure;
