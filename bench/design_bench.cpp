@@ -78,9 +78,12 @@ void BM_RunDesign(benchmark::State& state) {
 BENCHMARK(BM_RunDesign)->Unit(benchmark::kMicrosecond);
 
 // Designs of cases with operating conditions (an aluminium bore on a steel piston or shaft, NBR,
-// -30...+100 degC, 100 bar): every groove the search tries is judged over the temperature range
+// -30...+100 degC): every groove the search tries is judged over the temperature range
 // too. Cases from the same spread as BM_RunDesign, outer and inner sealing only.
+double g_pressureBar = 0;
+
 void BM_RunDesignOperating(benchmark::State& state) {
+  g_pressureBar = static_cast<double>(state.range(0));
   rg4::test::ShippedTablesInMemory tables;
   rg4::ScopedORingTableAccess scope(tables);
   rg4::OperatingInputs operating;
@@ -95,7 +98,7 @@ void BM_RunDesignOperating(benchmark::State& state) {
         d.shaftAlpha = 11.7e-6;
         d.compoundAlpha = 235e-6;
         d.hardness = 70;
-        d.pressureBar = 100;
+        d.pressureBar = g_pressureBar;
         rg4::ExtrusionLimitRow row;
         row.pressure = 103.4;
         row.gap[0] = 0.15;
@@ -112,7 +115,9 @@ void BM_RunDesignOperating(benchmark::State& state) {
   rg4::InstallOperatingResolver(nullptr);
   rg4::CaseOperating() = {};
 }
-BENCHMARK(BM_RunDesignOperating)->Unit(benchmark::kMicrosecond);
+// Arg: the pressure in bar (0: no extrusion check; 100: most cases fail on the gap of the fits,
+// which no groove mends).
+BENCHMARK(BM_RunDesignOperating)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Every whole millimetre of main diameter from 12 to 300 over the grid; the counter "failed"
 // is the number of designs with an error line.
