@@ -71,6 +71,35 @@ timeout 120 "$wrg4" data/swollen.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
 [ "$code" -eq 3 ] || fail "/D of an impossible condition: exit $code: $(cat err.txt)"
 grep -q "Quellung > 30 %" err.txt || fail "/D exit 3 does not name the swell: $(cat err.txt)"
 
+# A piston seal of the sample case made 50 x 2.62 (or other cross-section, motion), with a
+# block: piston_case NAME D2 MOTION [BLOCK LINES]
+piston_case() {
+  name=$1 d2=$2 motion=$3
+  shift 3
+  awk -v d2="$d2" -v motion="$motion" 'BEGIN { ORS = "\r\n" } { sub(/\r$/, "") }
+    NR == 12 || NR == 16 { $0 = "50" } NR == 27 { $0 = d2 } NR == 37 { $0 = motion } { print }' \
+    "$fixtures/outer_default.rg4" >"data/$name.rg4"
+  printf '%s\r\n' "[Operating]" "$@" >>"data/$name.rg4"
+}
+
+# The groove of a moving NBR piston seal in an aluminium cylinder, -30...+100 degC, keeps the
+# squeeze and the fill inside their limits over the range.
+piston_case nbr 2.62 1 "TempMin=-30" "TempMax=100" "Housing=AL" "Shaft=STEEL" "Compound=NBR" \
+  "Pressure=100" "Hardness=90"
+timeout 60 "$wrg4" data/nbr.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 0 ] || fail "/D of the NBR piston seal: exit $code: $(cat err.txt)"
+if grep -a "sqT\|gfT" nbr_design.txt >limits.txt; then
+  fail "/D of the NBR piston seal breaks an operating limit: $(cat limits.txt)"
+fi
+
+# Silicone over -55...200 degC swollen by 20 %: no groove keeps its squeeze in the band; exit 3
+# names the squeeze.
+piston_case vmq 2.62 0 "TempMin=-55" "TempMax=200" "Housing=AL" "Shaft=STEEL" "Compound=VMQ" \
+  "Swell=20"
+timeout 60 "$wrg4" data/vmq.rg4 /D </dev/null >out.txt 2>err.txt; code=$?
+[ "$code" -eq 3 ] || fail "/D of the swollen silicone seal: exit $code: $(cat err.txt)"
+grep -q "sqT > " err.txt || fail "/D exit 3 does not name the squeeze: $(cat err.txt)"
+
 # PDF with the section (the PDF is drawn by the desktop program, when it is built).
 if [ -x "$(dirname "$wrg4")/rg4gui" ]; then
 timeout 60 "$wrg4" data/case.rg4 /PDF </dev/null >out.txt 2>err.txt; code=$?
