@@ -51,6 +51,9 @@ enum class ORingChoice { User, Proposed };
 // The design run after the design dialog: DesignSeal, SelectORing, DesignSeal. A zero main
 // diameter ends it after the first step; a picked O-ring of another cross-section drops the
 // groove shape of the first one before the second step.
+// A batch run of a case with operating conditions compares the sizes around its proposal by
+// their error lines first and their warnings second, as some error lines (an extrusion gap of
+// the fits, a temperature outside the compound) no O-ring or groove mends.
 void RunDesign(ORingChoice choice = ORingChoice::User);
 
 }  // namespace rg4

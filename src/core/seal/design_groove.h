@@ -7,6 +7,13 @@
 // largest groove fill at or below 85 %. Candidates are judged by running the check calculation
 // on a trial copy of the case (the case itself is restored afterwards, the message list is
 // not: the caller runs the check at the end).
+//
+// A case with operating conditions judges its grooves over the operating range as well
+// (design_operating.h): of the grooves the assembly check accepts (eccentric squeeze included),
+// one whose operating squeeze lies inside the band ranks first, and the width keeps the
+// operating fill at or below 85 % too. A table or aimed depth is taken only when its operating
+// squeeze lies inside the band; else the step search finds the best. Without conditions every
+// choice is the plain one described below.
 namespace rg4 {
 
 // The O-ring the trials assume: the one in the case, or one sized for each trial groove (before
