@@ -280,7 +280,9 @@ void ChooseAxialDepth(DesignState& s, RingBasis ring) {
   // The depth is judged by its squeeze alone, with conditions over the operating range too.
   const bool operating = CaseHasOperatingConditions();
   const auto squeezeWithOperating = [](const DesignState& c) {
-    const GroovePass assembly{SqueezeMargin(c), std::numeric_limits<double>::infinity()};
+    const minmaxtype& adm = c.SqueezeAdmPct;
+    const GroovePass assembly{SqueezeMargin(c), std::min(c.SqueezePct.min - 0.9 * adm.min,
+                                                         1.15 * adm.max - c.SqueezePct.max)};
     return RankWithOperating(assembly, OperatingSqueezePass(c));
   };
   const auto marginAt = [&](double h) {
