@@ -76,7 +76,7 @@ TEST_F(DesignWithOperating, GrooveKeepsOperatingSqueezeAndFillInsideTheirLimits)
       {"NBR piston seal, aluminium cylinder",
        {OuterSealing, InnerPressure, Dynamic, Pneumatic, 0, 0, 2.62, 50},
        nbrInAluminium},
-      // was "sqT > 17.0 %" (and an O-ring of the other series)
+      // was "sqT < 5.9 %" (with an O-ring of the other series)
       {"NBR piston seal 5.33",
        {OuterSealing, InnerPressure, Dynamic, Pneumatic, 0, 0, 5.33, 50},
        nbrInAluminium},
@@ -88,7 +88,7 @@ TEST_F(DesignWithOperating, GrooveKeepsOperatingSqueezeAndFillInsideTheirLimits)
       {"NBR static piston seal 1.78",
        {OuterSealing, InnerPressure, Static, Pneumatic, 0, 0, 1.78, 50},
        nbrInAluminium},
-      // was "sqT > 20.0 %" and "gfT > 85 %": a rod seal whose groove lies in the housing
+      // was "sqT > 27.0 %" and "gfT > 85 %": a rod seal whose groove lies in the housing
       {"NBR rod seal with 8 % swell",
        {InnerSealing, InnerPressure, Static, Pneumatic, 0, 0, 3.53, 33},
        {-30, 100, kAluminium, kSteel, kNbr, 8}},
