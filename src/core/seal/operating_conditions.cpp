@@ -200,14 +200,12 @@ class Line {
   // " bei -30 °C": the end of the range where a limit broke.
   Line& At(double t) { return (*this << " bei ").Temperature(t); }
   // "sq op min 11.2 % < 14.0 %": a value, the comparison it failed and the limit. From
-  // `decimals` on, as many more (up to 5) as the limit needs to be written exactly and the value
-  // to be told from the limit; a value that rounds to zero keeps its sign and gets the decimals
-  // that show it.
+  // `decimals` on, as many more (up to 5) as tell the value from the limit; a value that rounds
+  // to zero keeps its sign and gets the decimals that show it.
   Line& ValueAgainstLimit(std::string_view name, double v, std::string_view op, double limit,
                           std::string_view unit, int decimals) {
     for (; decimals < kMostDecimals; ++decimals) {
-      const FixedNumber edge(limit, decimals);
-      if (edge.WritesExactly() && !FixedNumber(v, decimals).ReadsAs(edge)) break;
+      if (!FixedNumber(v, decimals).ReadsAs(FixedNumber(limit, decimals))) break;
     }
     return *this << name << " " << FixedNumber(v, decimals) << " " << unit << " " << op << " "
                  << FixedNumber(limit, decimals) << " " << unit;
@@ -341,9 +339,9 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
   const OperatingRange& el = w.ElongationPct;
   if (check::IsOuter(s.SealingType)) {
     if (el.min < 0.35) {
-      below("Fehler : elT < 0.5 % !", "el op min", &R::ElongationPct, 0.35, "%", 1);
+      below("Fehler : elT < 0.5 % !", "el op min", &R::ElongationPct, 0.35, "%", 2);
     } else if (el.min < 0.5) {
-      below("Warnung: elT < 0.5 % !", "el op min", &R::ElongationPct, 0.5, "%", 1);
+      below("Warnung: elT < 0.5 % !", "el op min", &R::ElongationPct, 0.5, "%", 2);
     }
   }
   const double elMax = s.ElongationAdmPct.max;

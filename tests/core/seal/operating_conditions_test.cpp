@@ -549,7 +549,7 @@ TEST(OperatingConditions, StretchAndCompressionAtTemperature) {
   const Case cases[] = {
       {OuterSealing, 43.7, 20, 20, 0, nullptr, nullptr, nullptr},
       {OuterSealing, 43.7, 20, 30, 0, "Warnung: elT < 0.5 % !", "el op min 0.",
-       " % < 0.5 % bei 30 \xF8"
+       " % < 0.50 % bei 30 \xF8"
        "C"},
       {OuterSealing, 43.7, 20, 60, 0, "Fehler : elT < 0.5 % !", "el op min -0.",
        " % < 0.35 % bei 60 \xF8"
