@@ -449,6 +449,11 @@ TEST(OperatingConditions, CheckCalculationAppendsTheMessagesThroughTheResolver) 
   CaseOperating().Compound = "XYZ";
   CheckCalculation();
   EXPECT_TRUE(Has(Messages().texts, "Fehler : Betriebsdaten unbekannt !"));
+  // Its detail is the reason the data could not be resolved.
+  const auto& texts = Messages().texts;
+  const auto at = std::find(texts.begin(), texts.end(), "Fehler : Betriebsdaten unbekannt !");
+  ASSERT_NE(at, texts.end());
+  EXPECT_EQ(MessageDetail(static_cast<std::size_t>(at - texts.begin()) + 1), "unbekannt");
   InstallOperatingResolver(nullptr);
 }
 
