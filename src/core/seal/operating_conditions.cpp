@@ -310,7 +310,7 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
   // where the concentric one already has.
   if (radial && w.Gap.min < -kGapRounding) {
     const double t = EndOfMin(&R::Gap, out, data);
-    m((Line() << "Fehler : sT < 0, klemmt bei ").Temperature(t),
+    m((Line() << "Fehler : Teile klemmen bei ").Temperature(t),
       Line().ValueAgainstLimit("s op min", w.Gap.min, "<", 0, "mm", 3).At(t));
   }
   const minmaxtype& adm = s.SqueezeAdmPct;

@@ -42,7 +42,7 @@ constexpr Phrase kWords[] = {
     {"O-Ring aus anderer Reihe", "O-ring of the other series"},
     {" nicht in ", " not in "},
     {"Betriebsdaten unbekannt", "operating data unknown"},
-    {", klemmt bei ", ", jams at "},
+    {"Teile klemmen bei ", "parts jam at "},
     {" nicht berechenbar", " not computable"},
     {" au\xE1"
      "erhalb Werkstoff",

@@ -488,19 +488,25 @@ TEST(OperatingConditions, PartsJamWhereTheGapCloses) {
   };
   const Case cases[] = {
       {OuterSealing, kAluminium, kSteel, -30, 20,
-       "Fehler : sT < 0, klemmt bei -30 \xF8"
+       "Fehler : Teile klemmen bei -30 \xF8"
        "C",
        "s op min -0.002 mm < 0.000 mm bei -30 \xF8"
        "C"},
       {OuterSealing, kSteel, kAluminium, -30, 120,
-       "Fehler : sT < 0, klemmt bei 120 \xF8"
+       "Fehler : Teile klemmen bei 120 \xF8"
        "C",
        " mm < 0.000 mm bei 120 \xF8"
        "C"},
       {InnerSealing, kAluminium, kSteel, -30, 120,
-       "Fehler : sT < 0, klemmt bei -30 \xF8"
+       "Fehler : Teile klemmen bei -30 \xF8"
        "C",
        " bei -30 \xF8"
+       "C"},
+      // The longest temperature a message names still fits the message list's 36 characters.
+      {OuterSealing, kAluminium, kSteel, -100.5, 20,
+       "Fehler : Teile klemmen bei -100.5 \xF8"
+       "C",
+       " bei -100.5 \xF8"
        "C"},
       // The aluminium bore opens the gap at heat; equal metals keep it.
       {OuterSealing, kAluminium, kSteel, 20, 120, nullptr, nullptr},
@@ -526,7 +532,7 @@ TEST(OperatingConditions, PartsJamWhereTheGapCloses) {
     CheckCalculation();
     ASSERT_FALSE(CalcFatal()) << c.type;
     const auto m = DetailedMessagesFor(Data(c.tMin, c.tMax, c.housing, c.shaft, kNbr));
-    const OperatingMessage* jam = Find(m, "Fehler : sT < 0");
+    const OperatingMessage* jam = Find(m, "Fehler : Teile klemmen");
     if (c.jam == nullptr) {
       EXPECT_EQ(jam, nullptr) << c.type << " " << c.tMin << ".." << c.tMax << ": " << jam->text;
       continue;
@@ -724,7 +730,7 @@ TEST(OperatingConditions, EveryMessageIsExplainedUnderItsOwnKey) {
                                              "Warnung: H\x84rte fehlt, 70 ShA",
                                              "Fehler : op nicht berechenbar !",
                                              "Fehler : Betriebsdaten unbekannt !",
-                                             "Fehler : sT < 0, klemmt bei -30 \xF8"
+                                             "Fehler : Teile klemmen bei -30 \xF8"
                                              "C",
                                              "Warnung: elT < 0.5 % !",
                                              "Fehler : elT < 0.5 % !",

@@ -57,9 +57,9 @@ TEST_F(MessageLanguageTest, EnglishFormOfEveryKindOfMessage) {
       {"Fehler : p > Tabelle s zul !", "Error  : p > table s zul !"},
       {"Fehler : op nicht berechenbar !", "Error  : op not computable !"},
       {"Fehler : Betriebsdaten unbekannt !", "Error  : operating data unknown !"},
-      {"Fehler : sT < 0, klemmt bei -30 \xF8"
+      {"Fehler : Teile klemmen bei -30 \xF8"
        "C",
-       "Error  : sT < 0, jams at -30 \xF8"
+       "Error  : parts jam at -30 \xF8"
        "C"},
       {"Warnung: elT < 0.5 % !", "Warning: elT < 0.5 % !"},
       {"Fehler : elT nicht in -10..64 % (QV)", "Error  : elT not in -10..64 % (QV)"},
