@@ -1,6 +1,9 @@
 // The operating conditions cost two more evaluations of the check's formulas per check and per
 // statistics sample: the check with conditions against the plain check (target: within 3x), and
-// the statistics at 100 000 samples with conditions against without (target: within 2x).
+// the statistics at 100 000 samples with conditions against without (target: within 2x). The
+// first set of conditions breaks limits of the operating check (the aluminium bore closes the gap
+// at -20 °C, the heat lifts the ring off its groove root, the groove fills beyond 85 %), so its
+// time includes three messages with their details; the second keeps within every limit.
 #include <benchmark/benchmark.h>
 
 #include "core/seal/check_calculation.h"
@@ -31,30 +34,49 @@ OperatingData Conditions() {
   return d;
 }
 
-void Setup(bool withConditions) {
+// Steel on steel from 10 to 40 °C without swell: no limit broken.
+OperatingData ConditionsWithinLimits() {
+  OperatingData d = Conditions();
+  d.tempMin = 10;
+  d.tempMax = 40;
+  d.housingAlpha = d.shaftAlpha;
+  d.swellPct = 0;
+  return d;
+}
+
+void Setup(int conditions) {
   ResetDesignState();
   CaseOperating() = {};
   InstallOperatingResolver(nullptr);
-  if (!withConditions) return;
+  if (conditions == 0) return;
   CaseOperating().TempMin = -20;
-  InstallOperatingResolver([](const OperatingInputs&, int, OperatingData& d, std::string&) {
-    d = Conditions();
-    return true;
-  });
+  if (conditions == 1) {
+    InstallOperatingResolver([](const OperatingInputs&, int, OperatingData& d, std::string&) {
+      d = Conditions();
+      return true;
+    });
+  } else {
+    InstallOperatingResolver([](const OperatingInputs&, int, OperatingData& d, std::string&) {
+      d = ConditionsWithinLimits();
+      return true;
+    });
+  }
 }
 
 void BM_Check(benchmark::State& state) {
-  Setup(state.range(0) != 0);
+  Setup(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     CheckCalculation();
     benchmark::DoNotOptimize(Design().SqueezePct);
   }
-  state.SetLabel(state.range(0) ? "with operating conditions" : "assembly only");
+  const char* labels[] = {"assembly only", "with operating conditions",
+                          "with operating conditions within limits"};
+  state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_Check)->Arg(0)->Arg(1);
+BENCHMARK(BM_Check)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_Statistics100k(benchmark::State& state) {
-  Setup(false);
+  Setup(0);
   CheckCalculation();
   const OperatingData data = Conditions();
   StatisticsOptions options;

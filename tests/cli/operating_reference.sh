@@ -3,7 +3,8 @@
 # " op" rows of a case with conditions are the min and max of the assembly rows of the same case
 # written with its dimensions at the lowest and at the highest operating temperature (scaled by
 # the shipped tables' coefficients in Python); at the assembly temperature without swell they
-# are the assembly rows; the extrusion error comes exactly with a gap beyond "s zul op".
+# are the assembly rows; the extrusion error comes exactly with a gap beyond "s zul op"; the
+# jam, stretch and compression messages exactly with the limits the exact values break.
 # Usage: operating_reference.sh WRG4 FIXTURE_DIR
 set -u
 wrg4=$1

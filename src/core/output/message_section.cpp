@@ -32,7 +32,8 @@ void WriteMessageSection() {
 
   for (std::size_t i = 1; i <= n; ++i) {
     const std::string message = WithDecimalSeparator(MessageInLanguage(MessageText(i)), separator);
-    const std::string detail = WithDecimalSeparator(MessageDetail(i), separator);
+    const std::string detail =
+        WithDecimalSeparator(MessageDetailInLanguage(MessageDetail(i)), separator);
     const std::string cause = GetMessageCause(i);
     const std::string remedy = GetMessageRemedy(i);
     if (tab) {

@@ -40,6 +40,7 @@ struct OperatingTexts {
   const char* GapColumn;
   const char* GapInterpolated;
   const char* GapColumns;
+  const char* FaceGrooveExtrusion;
 };
 
 constexpr OperatingTexts kGerman = {
@@ -65,6 +66,8 @@ constexpr OperatingTexts kGerman = {
     "Spalte",
     "interpoliert zwischen den Spalten",
     "und",
+    "keine Extrusionspr\x81"
+    "fung: sie gilt nur f\x81r radiale Spalte",
 };
 
 constexpr OperatingTexts kEnglish = {
@@ -90,6 +93,7 @@ constexpr OperatingTexts kEnglish = {
     "column",
     "interpolated between the columns",
     "and",
+    "no extrusion check: it covers radial gaps only",
 };
 
 bool English() {
@@ -240,6 +244,9 @@ void WriteOperatingRows() {
     return;
   }
   WriteResults(out, axial, inner);
+  // A face groove has no radial gap to be pressed into: the pressure is named, the reason why
+  // nothing is held against it stands where the admissible gap would.
+  if (axial && data->pressureBar > 0) WriteTextRow(std::string("  ") + o.FaceGrooveExtrusion);
   WriteExtrusion(out);
 }
 

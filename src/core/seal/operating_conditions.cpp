@@ -1,10 +1,11 @@
 #include "core/seal/operating_conditions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
+#include <system_error>
 
 #include "core/base/messages.h"
 #include "core/seal/check_steps.h"
@@ -31,6 +32,9 @@ constexpr double kLowTemperatureMargin = 10;
 // A gap is beyond its limit only by more than the rounding of the subtraction that gives it
 // (mm): a bore and a piston whose gap is the table's value exactly are within it.
 constexpr double kGapRounding = 1e-9;
+constexpr const char* kDegrees =
+    "\xF8"
+    "C";
 
 enum class Part { Housing, Shaft };
 
@@ -129,17 +133,87 @@ std::string Number(double x, int decimals) {
   return FormatNumberDecimals(x, decimals);
 }
 
-// A message line put together on the stack; the message list keeps its own copy.
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5};
+constexpr int kMostDecimals = 5;
+
+// A number of a detail: x with `decimals` decimals (at most 5), held as the integer count of its
+// last decimal, so that two numbers compare as they read and are written without the locale or
+// the string machinery (a detail is built on every check that breaks a limit).
+struct FixedNumber {
+  double x;
+  int decimals;
+  bool exact;       // the count holds x rounded; false for a number too large for it
+  long long count;  // |x| · 10^decimals, rounded
+  FixedNumber(double value, int d) : x(value), decimals(d) {
+    const double scaled = std::fabs(value) * kPowersOfTen[d];
+    exact = scaled < 1e15;
+    count = exact ? static_cast<long long>(scaled + 0.5) : 0;
+  }
+  bool Negative() const { return x < 0; }
+  // Reads as the same number as other ("-0.0" as "0.0").
+  bool ReadsAs(const FixedNumber& o) const {
+    return exact && o.exact && count == o.count && (count == 0 || Negative() == o.Negative());
+  }
+  // Writes x exactly as it stands.
+  bool WritesExactly() const {
+    return exact &&
+           std::fabs(static_cast<double>(count) / kPowersOfTen[decimals] - std::fabs(x)) < 1e-9;
+  }
+};
+
+// A message line or detail put together on the stack; the message list keeps its own copy. The
+// numbers of the details take a point and no locale, and cost no allocation.
 class Line {
  public:
   Line& operator<<(std::string_view text) {
     size_ += text.copy(text_ + size_, sizeof text_ - size_);
     return *this;
   }
+  Line& operator<<(const FixedNumber& n) {
+    if (!n.exact) {
+      char buffer[64];
+      const auto r =
+          std::to_chars(buffer, buffer + sizeof buffer, n.x, std::chars_format::fixed, n.decimals);
+      if (r.ec == std::errc()) *this << std::string_view(buffer, r.ptr - buffer);
+      return *this;
+    }
+    char digits[24];
+    int used = 0;
+    long long rest = n.count;
+    do {
+      digits[used++] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+      if (used == n.decimals) digits[used++] = '.';
+    } while (rest != 0 || used <= n.decimals);
+    if (digits[used - 1] == '.') digits[used++] = '0';
+    if (n.Negative() && (n.count != 0 || n.decimals > 0)) digits[used++] = '-';
+    while (used > 0 && size_ < sizeof text_) text_[size_++] = digits[--used];
+    return *this;
+  }
+  // A temperature: up to two decimals, no trailing zeros, its unit ("-30 °C", "22.5 °C").
+  Line& Temperature(double t) {
+    // Whole degrees, or the one or two decimals the temperature has.
+    FixedNumber n(t, 0);
+    if (!n.WritesExactly()) n = FixedNumber(t, FixedNumber(t, 1).WritesExactly() ? 1 : 2);
+    return *this << (n.count == 0 ? FixedNumber(0, 0) : n) << " " << kDegrees;
+  }
+  // " bei -30 °C": the end of the range where a limit broke.
+  Line& At(double t) { return (*this << " bei ").Temperature(t); }
+  // "sq op min 11.2 % < 14.0 %": a value, the comparison it failed and the limit. From
+  // `decimals` on, as many more (up to 5) as tell the value from the limit; a value that rounds
+  // to zero keeps its sign and gets the decimals that show it.
+  Line& ValueAgainstLimit(std::string_view name, double v, std::string_view op, double limit,
+                          std::string_view unit, int decimals) {
+    for (; decimals < kMostDecimals; ++decimals) {
+      if (!FixedNumber(v, decimals).ReadsAs(FixedNumber(limit, decimals))) break;
+    }
+    return *this << name << " " << FixedNumber(v, decimals) << " " << unit << " " << op << " "
+                 << FixedNumber(limit, decimals) << " " << unit;
+  }
   operator std::string_view() const { return {text_, size_}; }
 
  private:
-  char text_[96];
+  char text_[128];
   std::size_t size_ = 0;
 };
 
@@ -164,52 +238,174 @@ ResolveCache& Cache() {
   return cache;
 }
 
+// The end of the range where a minimum (or a maximum) of a result is reached.
+double EndOfMin(const OperatingRange OperatingResults::*r, const OperatingOutcome& out,
+                const OperatingData& data) {
+  return (out.atMax.*r).min < (out.atMin.*r).min ? data.tempMax : data.tempMin;
+}
+double EndOfMax(const OperatingRange OperatingResults::*r, const OperatingOutcome& out,
+                const OperatingData& data) {
+  return (out.atMin.*r).max > (out.atMax.*r).max ? data.tempMin : data.tempMax;
+}
+
+// The limits of the check at temperature: each message carries the value that broke the limit,
+// the limit (for a warning the edge of its band) and the end of the range where it broke. Texts
+// and details are put together only for a limit that is broken.
 template <typename Add>
 void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
                            const OperatingOutcome& out, Add m) {
   if (!data.active) return;
-  if ((data.serviceMin && data.tempMin < *data.serviceMin) ||
-      (data.serviceMax && data.tempMax > *data.serviceMax)) {
+  const bool belowService = data.serviceMin && data.tempMin < *data.serviceMin;
+  const bool aboveService = data.serviceMax && data.tempMax > *data.serviceMax;
+  if (belowService || aboveService) {
+    // Which limit of the compound the range passes, with its value.
+    Line detail;
+    if (belowService) {
+      (detail << "T min ").Temperature(data.tempMin) << " < Werkstoff Tmin ";
+      detail.Temperature(*data.serviceMin);
+    }
+    if (belowService && aboveService) detail << ", ";
+    if (aboveService) {
+      (detail << "T max ").Temperature(data.tempMax) << " > Werkstoff Tmax ";
+      detail.Temperature(*data.serviceMax);
+    }
     m("Fehler : T au\xE1"
-      "erhalb Werkstoff !");
+      "erhalb Werkstoff !",
+      detail);
   } else if (data.serviceMin && data.tempMin < *data.serviceMin + kLowTemperatureMargin) {
-    m("Warnung: T < Tmin Werkstoff + 10 K");
+    Line detail;
+    (detail << "T min ").Temperature(data.tempMin) << " < Werkstoff Tmin ";
+    detail.Temperature(*data.serviceMin) << " + 10 K";
+    m("Warnung: T < Tmin Werkstoff + 10 K", detail);
   }
-  const double swellLimit =
-      s.MotionType == Static || check::IsAxial(s.SealingType) ? kSwellStatic : kSwellDynamic;
+  const bool staticSeal = s.MotionType == Static || check::IsAxial(s.SealingType);
+  const double swellLimit = staticSeal ? kSwellStatic : kSwellDynamic;
   if (data.swellPct > swellLimit)
-    m(Line() << "Fehler : Quellung > " << Number(swellLimit, 0) << " % !");
+    m(Line() << "Fehler : Quellung > " << Number(swellLimit, 0) << " % !",
+      Line().ValueAgainstLimit("dV", data.swellPct, ">", swellLimit, "%", 1)
+          << (staticSeal ? " statisch" : " dynamisch"));
   if (!out.evaluated) {
-    m("Fehler : op nicht berechenbar !");
+    m("Fehler : op nicht berechenbar !", (Line() << "bei ").Temperature(out.failedAt));
     return;
   }
+  using R = OperatingResults;
   const OperatingResults& w = out.worst;
+  // A limit on the minimum (below) or the maximum (above) of a result, with the end of the range
+  // where that minimum or maximum lies.
+  auto below = [&](std::string_view text, const char* name, const OperatingRange R::*r, double edge,
+                   const char* unit, int decimals) {
+    m(text, Line()
+                .ValueAgainstLimit(name, (w.*r).min, "<", edge, unit, decimals)
+                .At(EndOfMin(r, out, data)));
+  };
+  auto above = [&](std::string_view text, const char* name, const OperatingRange R::*r, double edge,
+                   const char* unit, int decimals) {
+    m(text, Line()
+                .ValueAgainstLimit(name, (w.*r).max, ">", edge, unit, decimals)
+                .At(EndOfMax(r, out, data)));
+  };
+  const bool radial = !check::IsAxial(s.SealingType);
+  // The bore shrinks onto the shaft (or the shaft grows into the bore): the parts jam. The
+  // eccentric gap adds nothing: its smallest value is 0 by definition, and it can only close
+  // where the concentric one already has.
+  if (radial && w.Gap.min < -kGapRounding) {
+    const double t = EndOfMin(&R::Gap, out, data);
+    m((Line() << "Fehler : Teile klemmen bei ").Temperature(t),
+      Line().ValueAgainstLimit("s op min", w.Gap.min, "<", 0, "mm", 3).At(t));
+  }
   const minmaxtype& adm = s.SqueezeAdmPct;
   if (w.SqueezePct.min < 0.9 * adm.min) {
-    m(Line() << "Fehler : sqT < " << Number(adm.min, 1) << " % !");
+    below(Line() << "Fehler : sqT < " << Number(adm.min, 1) << " % !", "sq op min", &R::SqueezePct,
+          0.9 * adm.min, "%", 1);
   } else if (w.SqueezePct.min < adm.min) {
-    m(Line() << "Warnung: sqT < " << Number(adm.min, 1) << " % !");
+    below(Line() << "Warnung: sqT < " << Number(adm.min, 1) << " % !", "sq op min", &R::SqueezePct,
+          adm.min, "%", 1);
   }
   if (w.SqueezePct.max > 1.15 * adm.max) {
-    m(Line() << "Fehler : sqT > " << Number(adm.max, 1) << " % !");
+    above(Line() << "Fehler : sqT > " << Number(adm.max, 1) << " % !", "sq op max", &R::SqueezePct,
+          1.15 * adm.max, "%", 1);
   } else if (w.SqueezePct.max > adm.max) {
-    m(Line() << "Warnung: sqT > " << Number(adm.max, 1) << " % !");
+    above(Line() << "Warnung: sqT > " << Number(adm.max, 1) << " % !", "sq op max", &R::SqueezePct,
+          adm.max, "%", 1);
   }
   if (w.GrooveFillPct.max > 100) {
-    m("Fehler : gfT > 100 % !");
+    above("Fehler : gfT > 100 % !", "gf op max", &R::GrooveFillPct, 100, "%", 1);
   } else if (w.GrooveFillPct.max > 85) {
-    m("Warnung: gfT > 85 % !");
+    above("Warnung: gfT > 85 % !", "gf op max", &R::GrooveFillPct, 85, "%", 1);
+  }
+  // Stretch and compression against the assembly state's limits: the stretch of an outer seal
+  // over its groove root, the largest stretch, the range of the reduction formula, the
+  // compression of an inner seal and the face seal's reach to its outer wall.
+  const OperatingRange& el = w.ElongationPct;
+  if (check::IsOuter(s.SealingType)) {
+    if (el.min < 0.35) {
+      below("Fehler : elT < 0.5 % !", "el op min", &R::ElongationPct, 0.35, "%", 2);
+    } else if (el.min < 0.5) {
+      below("Warnung: elT < 0.5 % !", "el op min", &R::ElongationPct, 0.5, "%", 2);
+    }
+  }
+  const double elMax = s.ElongationAdmPct.max;
+  if (el.max > 1.15 * elMax) {
+    above(Line() << "Fehler : elT > " << Number(elMax, 0) << " % !", "el op max", &R::ElongationPct,
+          1.15 * elMax, "%", 1);
+  } else if (el.max > elMax) {
+    above(Line() << "Warnung: elT > " << Number(elMax, 0) << " % !", "el op max", &R::ElongationPct,
+          elMax, "%", 1);
+  }
+  const bool heldByOuterWall = check::HeldByOuterWall(s);
+  if (el.max > check::kReductionHighestPct) {
+    above("Fehler : elT nicht in -10..64 % (QV)", "el op max", &R::ElongationPct,
+          check::kReductionHighestPct, "%", 1);
+  } else if (!heldByOuterWall && el.min < check::kReductionLowestPct) {
+    below("Fehler : elT nicht in -10..64 % (QV)", "el op min", &R::ElongationPct,
+          check::kReductionLowestPct, "%", 1);
+  }
+  if (check::IsInner(s.SealingType)) {
+    const double cp = w.CompressionPct.max;
+    if (cp > 7) {
+      above("Fehler : cpT > 5 % !", "cp op max", &R::CompressionPct, 7, "%", 1);
+    } else if (cp > 5) {
+      above("Warnung: cpT > 5 % !", "cp op max", &R::CompressionPct, 5, "%", 1);
+    }
+  }
+  // The face seal's ring must reach its outer wall at every temperature: its largest
+  // compression at the end where that is smallest.
+  if (heldByOuterWall) {
+    const double cold = out.atMin.CompressionPct.max;
+    const double hot = out.atMax.CompressionPct.max;
+    const double reach = std::min(cold, hot);
+    if (reach <= 0)
+      m("Warnung: cpT <= 0 % (d7)", Line()
+                                        .ValueAgainstLimit("cp op max", reach, "<=", 0, "%", 1)
+                                        .At(hot < cold ? data.tempMax : data.tempMin));
   }
   if (out.extrusionChecked) {
     if (!data.hardness) {
-      m("Warnung: H\x84rte fehlt, 70 ShA");
+      m("Warnung: H\x84rte fehlt, 70 ShA", "s zul bei H 70 Shore A");
     } else if (*data.hardness != out.hardnessUsed) {
       m(Line() << "Warnung: H\x84rte " << Number(*data.hardness, 0) << " -> "
-               << Number(out.hardnessUsed, 0) << " ShA");
+               << Number(out.hardnessUsed, 0) << " ShA",
+        Line().ValueAgainstLimit("H", *data.hardness, *data.hardness < out.hardnessUsed ? "<" : ">",
+                                 out.hardnessUsed, "Shore A", 0));
+    }
+    if (!out.extrusion) return;
+    // Why the gap is too large: the gap at the end where it is largest against the limit, or
+    // the pressure beyond the table's last row. The error and the back-up ring advice share it.
+    Line cause;
+    if (out.admissibleGap) {
+      cause.ValueAgainstLimit("s exz op max", out.largestGap, ">", *out.admissibleGap, "mm", 3)
+          .At(EndOfMax(&R::GapEcc, out, data));
+    } else if (!data.extrusionLimits.empty() &&
+               data.pressureBar > data.extrusionLimits.back().pressure) {
+      cause.ValueAgainstLimit("p", data.pressureBar, ">", data.extrusionLimits.back().pressure,
+                              "bar", 1);
+    } else {
+      cause << "p " << Number(data.pressureBar, 0) << " bar, H " << Number(out.hardnessUsed, 0)
+            << " Shore A: s zul -";
     }
     if (!out.admissibleGap) {
-      m("Fehler : p > Tabelle s zul !");
-    } else if (out.extrusion) {
+      m("Fehler : p > Tabelle s zul !", cause);
+    } else {
       // Two decimals, or as many more as tell a gap just beyond its limit from the limit.
       int decimals = 2;
       while (decimals < 4 &&
@@ -217,14 +413,14 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
         ++decimals;
       m(Line() << "Fehler : s exz " << Number(out.largestGap, decimals) << ">"
                << Number(*out.admissibleGap, decimals) << " " << Number(data.pressureBar, 0)
-               << "bar H" << Number(out.hardnessUsed, 0));
+               << "bar H" << Number(out.hardnessUsed, 0),
+        cause);
     }
-    if (out.extrusion) {
-      Line advice;
-      advice << "Warnung: St\x81tzring " << std::to_string(out.backupRings) << "x";
-      if (out.backupGrooveWidth) advice << ", b1 " << Number(*out.backupGrooveWidth, 2) << " mm";
-      m(advice);
-    }
+    // The width as the advice row below the section's rows writes it.
+    Line advice;
+    advice << "Warnung: St\x81tzring " << std::to_string(out.backupRings) << "x";
+    if (out.backupGrooveWidth) advice << ", b1 " << Number(*out.backupGrooveWidth, 3) << " mm";
+    m(advice, cause);
   }
 }
 
@@ -353,7 +549,14 @@ void EvaluateInto(const DesignState& assembled, const OperatingData& data,
   thread_local EndState high;
   FillEnd(low, assembled, cold);
   FillEnd(high, assembled, hot);
-  if (!RunFormulas(low) || !RunFormulas(high)) return;
+  if (!RunFormulas(low)) {
+    out.failedAt = data.tempMin;
+    return;
+  }
+  if (!RunFormulas(high)) {
+    out.failedAt = data.tempMax;
+    return;
+  }
   out.evaluated = true;
   out.atMin = low;
   out.atMax = high;
@@ -388,10 +591,12 @@ OperatingOutcome EvaluateOperating(const DesignState& assembled, const Operating
   return out;
 }
 
-std::vector<std::string> OperatingMessages(const DesignState& s, const OperatingData& data,
-                                           const OperatingOutcome& out) {
-  std::vector<std::string> m;
-  EmitOperatingMessages(s, data, out, [&](std::string_view text) { m.emplace_back(text); });
+std::vector<OperatingMessage> OperatingMessages(const DesignState& s, const OperatingData& data,
+                                                const OperatingOutcome& out) {
+  std::vector<OperatingMessage> m;
+  EmitOperatingMessages(s, data, out, [&](std::string_view text, std::string_view detail) {
+    m.push_back({std::string(text), std::string(detail)});
+  });
   return m;
 }
 
@@ -456,12 +661,14 @@ void EvaluateOperatingConditions() {
   std::string error;
   const OperatingData* data = ResolveOperatingData(CaseOperating(), s.SealingType, error);
   if (data == nullptr) {
-    AddMessage("Fehler : Betriebsdaten unbekannt !");
+    AddMessage("Fehler : Betriebsdaten unbekannt !", error);
     return;
   }
   // The data came from the cache, whose factors belong to it.
   EvaluateInto(s, *data, Cache().cold, Cache().hot, g_outcome);
-  EmitOperatingMessages(s, *data, g_outcome, [](std::string_view text) { AddMessage(text); });
+  EmitOperatingMessages(s, *data, g_outcome, [](std::string_view text, std::string_view detail) {
+    AddMessage(text, detail);
+  });
 }
 
 }  // namespace rg4

@@ -94,6 +94,7 @@ struct AdmissibleGapBasis {
 // The outcome of the operating evaluation of a case.
 struct OperatingOutcome {
   bool evaluated = false;  // conditions set and both ends computable
+  double failedAt = 0;     // not evaluated: the temperature of the end that cannot be computed
   OperatingResults atMin;  // at the lowest operating temperature
   OperatingResults atMax;  // at the highest
   OperatingResults worst;  // min of the mins, max of the maxes
@@ -151,9 +152,18 @@ bool RunCheckFormulas(DesignState& s);
 // extrusion check. Adds no message.
 OperatingOutcome EvaluateOperating(const DesignState& assembled, const OperatingData& data);
 
-// The limit messages of an outcome (OEM texts, in the message list's form).
-std::vector<std::string> OperatingMessages(const DesignState& assembled, const OperatingData& data,
-                                           const OperatingOutcome& outcome);
+// A limit message of the operating check: its text (OEM, in the message list's form) and its
+// detail: the value, the limit it broke and the end of the range where it broke, with a point
+// for the decimals ("sq op min 11.2 % < 12.6 % bei -30 \xF8C").
+struct OperatingMessage {
+  std::string text;
+  std::string detail;
+};
+
+// The limit messages of an outcome.
+std::vector<OperatingMessage> OperatingMessages(const DesignState& assembled,
+                                                const OperatingData& data,
+                                                const OperatingOutcome& outcome);
 
 // The evaluation of the design state after its check: resolves its inputs, stores the outcome in
 // CurrentOperatingOutcome() and appends the limit messages. Does nothing without conditions.

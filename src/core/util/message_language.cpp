@@ -42,6 +42,7 @@ constexpr Phrase kWords[] = {
     {"O-Ring aus anderer Reihe", "O-ring of the other series"},
     {" nicht in ", " not in "},
     {"Betriebsdaten unbekannt", "operating data unknown"},
+    {"Teile klemmen bei ", "parts jam at "},
     {" nicht berechenbar", " not computable"},
     {" au\xE1"
      "erhalb Werkstoff",
@@ -52,6 +53,20 @@ constexpr Phrase kWords[] = {
     {"Quellung", "swell"},
     {"H\x84rte", "hardness"},
     {" fehlt", " missing"},
+};
+
+// German words of the details of the operating messages; the details of the other messages are
+// symbols and numbers only.
+constexpr Phrase kDetailWords[] = {
+    {" bei ", " at "},
+    {"unbekannter Werkstoff", "unknown material"},
+    {"kein Ausdehnungskoeffizient f\x81r", "no expansion coefficient for"},
+    {"nicht 1 oder 2", "not 1 or 2"},
+    {"Werkstoff", "compound"},
+    {"dynamisch", "dynamic"},
+    {"statisch", "static"},
+    {"s zul", "s adm"},
+    {"s exz", "s ecc"},
 };
 
 // Phrases a cut message may end inside of (at least their first two letters), and what the
@@ -107,6 +122,16 @@ std::string MessageInLanguage(std::string_view message) {
   return EnglishTexts() ? EnglishMessageText(message) : std::string(message);
 }
 
+std::string EnglishMessageDetail(std::string_view germanDetail) {
+  std::string text(germanDetail);
+  for (const Phrase& word : kDetailWords) ReplaceAll(text, word.german, word.english);
+  return text;
+}
+
+std::string MessageDetailInLanguage(std::string_view detail) {
+  return EnglishTexts() ? EnglishMessageDetail(detail) : std::string(detail);
+}
+
 std::string WithDecimalSeparator(std::string_view text, char separator) {
   std::string out(text);
   for (std::size_t i = 1; i + 1 < out.size(); ++i) {
@@ -126,7 +151,7 @@ std::string MessageForDisplay(std::string_view message) {
 
 std::string MessageLineForDisplay(std::size_t i) {
   std::string line = MessageInLanguage(MessageText(i));
-  const std::string detail = MessageDetail(i);
+  const std::string detail = MessageDetailInLanguage(MessageDetail(i));
   if (!detail.empty()) line += " (" + detail + ")";
   return OemToDisplay(WithDecimalSeparator(line, OutputSeparator()));
 }

@@ -20,6 +20,12 @@ std::string EnglishMessageText(std::string_view germanMessage);
 // A message text in the printout's language (OEM text).
 std::string MessageInLanguage(std::string_view message);
 
+// The English form of a message's detail (OEM text): the German words of the operating
+// messages' details translated ("bei -30 \xF8C" -> "at -30 \xF8C"), symbols and numbers kept.
+std::string EnglishMessageDetail(std::string_view germanDetail);
+// A message's detail in the printout's language (OEM text).
+std::string MessageDetailInLanguage(std::string_view detail);
+
 // Every decimal separator between two digits of text as separator: "31.2" -> "31,2".
 std::string WithDecimalSeparator(std::string_view text, char separator);
 

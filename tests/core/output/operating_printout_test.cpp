@@ -180,6 +180,9 @@ TEST_F(OperatingPrintout, BackupRingAdviceWritesItsWidthLikeTheRows) {
       {DeviceScreen, 2, 2, "1x St\x81tzring, b1 3,510 mm"},
       {DeviceScreen, 1, 1, "1x St\x81tzring, b1 3.510 mm"},
   };
+  // The message list names the same width as the advice row, in the same form.
+  const char* widths[] = {"b1 3,510 mm", "b1 3.510 mm", "b1 3,510 mm", "b1 3.510 mm"};
+  std::size_t i = 0;
   for (const Case& c : cases) {
     SetConditions();
     // A piston 0.2 mm under the bore: at 50 bar the eccentric gap is beyond 70 Shore A's limit.
@@ -196,6 +199,50 @@ TEST_F(OperatingPrintout, BackupRingAdviceWritesItsWidthLikeTheRows) {
       text = TextOut().content;
     }
     EXPECT_NE(text.find(c.advice), std::string::npos) << c.advice << "\n" << text;
+    const std::string width = widths[i++];
+    const std::size_t first = text.find(width);
+    ASSERT_NE(first, std::string::npos) << width;
+    EXPECT_NE(text.find(width, first + 1), std::string::npos)
+        << width << " in the advice row only:\n"
+        << text;
+  }
+}
+
+// A face groove has no radial gap for the ring to be pressed into: with a pressure, the section
+// says so where the admissible gap would stand, in the printout's language, and checks nothing.
+TEST_F(OperatingPrintout, FaceGrooveWithPressureSaysWhyNoGapIsChecked) {
+  struct Case {
+    int language;
+    double pressure;
+    const char* row;  // none: no such row
+  };
+  const Case cases[] = {
+      {LanguageGerman, 50,
+       "  keine Extrusionspr\xC3\xBC"
+       "fung: sie gilt nur f\xC3\xBCr radiale Spalte\n"},
+      {LanguageEnglish, 50, "  no extrusion check: it covers radial gaps only\n"},
+      {LanguageGerman, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    Config().Language = c.language;
+    SetConditions();
+    SetAxialCase();
+    CaseOperating().Pressure = c.pressure;
+    CheckCalculation();
+    ASSERT_TRUE(CurrentOperatingOutcome().evaluated);
+    EXPECT_FALSE(CurrentOperatingOutcome().extrusionChecked);
+    const std::string text = PrintTab();
+    EXPECT_EQ(text.find("s zul op"), std::string::npos);
+    EXPECT_EQ(text.find("s adm op"), std::string::npos);
+    const bool has = text.find("no extrusion check") != std::string::npos ||
+                     text.find("keine Extrusionspr") != std::string::npos;
+    EXPECT_EQ(has, c.row != nullptr) << c.pressure;
+    if (c.row != nullptr) {
+      // Below the last " op" row, where the admissible gap stands for a radial seal.
+      const std::size_t row = text.find(c.row);
+      ASSERT_NE(row, std::string::npos) << c.row << "\n" << text;
+      EXPECT_GT(row, text.rfind(" op\t"));
+    }
   }
 }
 

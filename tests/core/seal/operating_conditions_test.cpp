@@ -51,14 +51,15 @@ void Set(Dim& x, double nom, double ut, double ot) {
   x.ot = ot;
 }
 
-// A piston seal in a 50 mm bore: 44.2 x 3.53 ring, groove root 44.4 h9, piston 49.9 f7.
+// A piston seal in a 50 mm bore: 43.7 x 3.53 ring (stretched 0.6 to 2.5 % over its groove root),
+// groove root 44.4 h9, piston 49.9 f7.
 void PistonIn50Bore() {
   DesignState& s = Design();
   s.SealingType = OuterSealing;
   Set(s.d4, 50, 0, 0.039);
   Set(s.d5, 49.9, -0.05, -0.025);
   Set(s.d3, 44.4, -0.062, 0);
-  Set(s.d1, 44.2, -0.37, 0.37);
+  Set(s.d1, 43.7, -0.37, 0.37);
   Set(s.d2, 3.53, -0.1, 0.1);
   Set(s.b1, 4.8, 0, 0.25);
   Set(s.r1, 0.6, -0.2, 0.2);
@@ -295,10 +296,16 @@ TEST(OperatingConditions, BackupGrooveWidthFromTheNearestCrossSection) {
   EXPECT_FALSE(BackupGrooveWidth({}, 1.78, 1));
 }
 
+std::vector<std::string> Texts(const std::vector<OperatingMessage>& messages) {
+  std::vector<std::string> texts;
+  for (const auto& m : messages) texts.push_back(m.text);
+  return texts;
+}
+
 std::vector<std::string> MessagesFor(OperatingData data, int pressureSides = 1) {
   data.pressureSides = pressureSides;
   const OperatingOutcome out = EvaluateOperating(Design(), data);
-  return OperatingMessages(Design(), data, out);
+  return Texts(OperatingMessages(Design(), data, out));
 }
 
 bool Has(const std::vector<std::string>& m, const std::string& head) {
@@ -317,9 +324,9 @@ TEST(OperatingConditions, ExtrusionGapAgainstHardnessAndPressure) {
   data.hardness = 70;
   auto m = MessagesFor(data);
   EXPECT_TRUE(Has(m, "Fehler : s exz 0.26>0.15 100bar H70")) << ::testing::PrintToString(m);
-  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 1x, b1 5.28 mm")) << ::testing::PrintToString(m);
+  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 1x, b1 5.280 mm")) << ::testing::PrintToString(m);
   m = MessagesFor(data, 2);
-  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 2x, b1 6.99 mm")) << ::testing::PrintToString(m);
+  EXPECT_TRUE(Has(m, "Warnung: St\x81tzring 2x, b1 6.990 mm")) << ::testing::PrintToString(m);
 
   data.hardness = 90;
   m = MessagesFor(data);
@@ -365,7 +372,7 @@ TEST(OperatingConditions, AGapAtTheLimitIsWithinIt) {
     ASSERT_TRUE(out.extrusionChecked);
     EXPECT_EQ(out.extrusion, c.error != nullptr)
         << c.bore << " " << c.piston << " gap " << out.largestGap;
-    const auto m = OperatingMessages(Design(), data, out);
+    const auto m = Texts(OperatingMessages(Design(), data, out));
     if (c.error == nullptr) {
       EXPECT_FALSE(Has(m, "Fehler : s exz")) << ::testing::PrintToString(m);
     } else {
@@ -393,7 +400,10 @@ TEST(OperatingConditions, TemperatureSwellAndFillLimits) {
                   "Fehler : T au\xE1"
                   "erhalb Werkstoff !"));
   data.tempMax = 100;
-  EXPECT_TRUE(MessagesFor(data).empty()) << ::testing::PrintToString(MessagesFor(data));
+  // Within the compound's range no temperature message (the heat lifts this ring off its groove
+  // root, which the stretch message tells).
+  m = MessagesFor(data);
+  EXPECT_FALSE(Has(m, "Fehler : T ") || Has(m, "Warnung: T ")) << ::testing::PrintToString(m);
 
   // Swell: 30 % static, 15 % dynamic; in the narrower groove.
   Set(Design().b1, 4.8, 0, 0.25);
@@ -439,7 +449,265 @@ TEST(OperatingConditions, CheckCalculationAppendsTheMessagesThroughTheResolver) 
   CaseOperating().Compound = "XYZ";
   CheckCalculation();
   EXPECT_TRUE(Has(Messages().texts, "Fehler : Betriebsdaten unbekannt !"));
+  // Its detail is the reason the data could not be resolved.
+  const auto& texts = Messages().texts;
+  const auto at = std::find(texts.begin(), texts.end(), "Fehler : Betriebsdaten unbekannt !");
+  ASSERT_NE(at, texts.end());
+  EXPECT_EQ(MessageDetail(static_cast<std::size_t>(at - texts.begin()) + 1), "unbekannt");
   InstallOperatingResolver(nullptr);
+}
+
+// The message of an outcome that starts with head; nullptr when there is none.
+const OperatingMessage* Find(const std::vector<OperatingMessage>& m, const std::string& head) {
+  for (const auto& x : m)
+    if (x.text.rfind(head, 0) == 0) return &x;
+  return nullptr;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::vector<OperatingMessage> DetailedMessagesFor(const OperatingData& data) {
+  return OperatingMessages(Design(), data, EvaluateOperating(Design(), data));
+}
+
+constexpr double kAluminium = 23.6e-6;
+constexpr double kSteel = 11.7e-6;
+constexpr double kNbr = 235e-6;
+
+// A bore that shrinks onto its shaft (or a shaft that grows into its bore) jams the parts: the
+// smallest gap of a 50 H8/f7 fit turns negative at the end of the range where the part with the
+// bore is the smaller one.
+TEST(OperatingConditions, PartsJamWhereTheGapCloses) {
+  struct Case {
+    int type;
+    double housing, shaft, tMin, tMax;
+    const char* jam;     // the message, none: the parts move
+    const char* detail;  // the detail's end
+  };
+  const Case cases[] = {
+      {OuterSealing, kAluminium, kSteel, -30, 20,
+       "Fehler : Teile klemmen bei -30 \xF8"
+       "C",
+       "s op min -0.002 mm < 0.000 mm bei -30 \xF8"
+       "C"},
+      {OuterSealing, kSteel, kAluminium, -30, 120,
+       "Fehler : Teile klemmen bei 120 \xF8"
+       "C",
+       " mm < 0.000 mm bei 120 \xF8"
+       "C"},
+      {InnerSealing, kAluminium, kSteel, -30, 120,
+       "Fehler : Teile klemmen bei -30 \xF8"
+       "C",
+       " bei -30 \xF8"
+       "C"},
+      // The longest temperature a message names still fits the message list's 36 characters.
+      {OuterSealing, kAluminium, kSteel, -100.5, 20,
+       "Fehler : Teile klemmen bei -100.5 \xF8"
+       "C",
+       " bei -100.5 \xF8"
+       "C"},
+      // The aluminium bore opens the gap at heat; equal metals keep it.
+      {OuterSealing, kAluminium, kSteel, 20, 120, nullptr, nullptr},
+      {OuterSealing, kSteel, kSteel, -60, 150, nullptr, nullptr},
+      // A face groove has no gap between the parts.
+      {AxialSealing, kAluminium, kSteel, -60, 150, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    ResetDesignState();
+    PistonIn50Bore();
+    DesignState& s = Design();
+    s.SealingType = c.type;
+    s.PressureSide = OuterPressure;
+    Set(s.d4, 50, 0, 0.039);       // H8
+    Set(s.d5, 50, -0.05, -0.025);  // f7
+    if (c.type == InnerSealing) {
+      Set(s.d3, 56.6, 0, 0.074);
+      Set(s.d1, 49.5, -0.4, 0.4);
+    }
+    Set(s.d8, 44.4, 0, 0.1);
+    Set(s.d7, 51.8, -0.1, 0);
+    Set(s.h, 2.7, 0, 0.05);
+    CheckCalculation();
+    ASSERT_FALSE(CalcFatal()) << c.type;
+    const auto m = DetailedMessagesFor(Data(c.tMin, c.tMax, c.housing, c.shaft, kNbr));
+    const OperatingMessage* jam = Find(m, "Fehler : Teile klemmen");
+    if (c.jam == nullptr) {
+      EXPECT_EQ(jam, nullptr) << c.type << " " << c.tMin << ".." << c.tMax << ": " << jam->text;
+      continue;
+    }
+    ASSERT_NE(jam, nullptr) << c.type << " " << c.tMin << ".." << c.tMax;
+    EXPECT_EQ(jam->text, c.jam);
+    EXPECT_EQ(jam->detail.rfind("s op min -0.0", 0), 0u) << jam->detail;
+    EXPECT_TRUE(EndsWith(jam->detail, c.detail)) << jam->detail;
+  }
+}
+
+// Stretch and compression at temperature stand against the assembly state's limits: an outer
+// ring that the heat lifts off its groove root, one the cold stretches beyond 8 %, an inner ring
+// that heat and swell press into the groove root, a face seal's ring that the cold pulls off the
+// outer wall, and a stretch beyond the range of the reduction formula.
+TEST(OperatingConditions, StretchAndCompressionAtTemperature) {
+  struct Case {
+    int type;
+    double d1, tMin, tMax, swell;
+    const char* text;  // none: no stretch or compression message
+    const char* name;  // the detail's start and end
+    const char* end;
+    std::size_t count = 1;  // stretch and compression messages in all
+  };
+  const Case cases[] = {
+      {OuterSealing, 43.7, 20, 20, 0, nullptr, nullptr, nullptr},
+      {OuterSealing, 43.7, 20, 30, 0, "Warnung: elT < 0.5 % !", "el op min 0.",
+       " % < 0.50 % bei 30 \xF8"
+       "C"},
+      {OuterSealing, 43.7, 20, 60, 0, "Fehler : elT < 0.5 % !", "el op min -0.",
+       " % < 0.35 % bei 60 \xF8"
+       "C"},
+      {OuterSealing, 41.6, -30, 20, 0, "Warnung: elT > 8 % !", "el op max 8.",
+       " % > 8.0 % bei -30 \xF8"
+       "C"},
+      {OuterSealing, 41.6, -60, 20, 0, "Fehler : elT > 8 % !", "el op max 9.",
+       " % > 9.2 % bei -60 \xF8"
+       "C"},
+      {OuterSealing, 41.6, 20, 20, -80, "Fehler : elT nicht in -10..64 % (QV)", "el op max ",
+       " % > 64.0 % bei 20 \xF8"
+       "C",
+       2},  // far beyond 8 % as well
+      {InnerSealing, 39.6, 20, 120, 8, "Warnung: cpT > 5 % !", "cp op max 6.",
+       " % > 5.0 % bei 120 \xF8"
+       "C"},
+      {InnerSealing, 39.6, 20, 120, 10, "Fehler : cpT > 5 % !", "cp op max 7.",
+       " % > 7.0 % bei 120 \xF8"
+       "C"},
+      {AxialSealing, 45.0, 20, 20, 0, nullptr, nullptr, nullptr},
+      {AxialSealing, 45.0, -80, 20, 0, "Warnung: cpT <= 0 % (d7)", "cp op max -0.",
+       " % <= 0.0 % bei -80 \xF8"
+       "C"},
+  };
+  for (const Case& c : cases) {
+    ResetDesignState();
+    PistonIn50Bore();
+    DesignState& s = Design();
+    s.SealingType = c.type;
+    s.PressureSide = InnerPressure;
+    Set(s.d1, c.d1, -0.37, 0.37);
+    if (c.type == InnerSealing) {
+      Set(s.d4, 40, 0, 0.039);
+      Set(s.d5, 40, -0.05, -0.025);
+      Set(s.d3, 46.6, 0, 0.062);
+      Set(s.d1, c.d1, -0.3, 0.3);
+    }
+    Set(s.d8, 44.4, 0, 0.1);
+    Set(s.d7, 51.8, -0.1, 0);
+    Set(s.h, 2.7, 0, 0.05);
+    CheckCalculation();
+    ASSERT_FALSE(CalcFatal()) << c.d1;
+    // The assembly state itself keeps within the limits.
+    for (const auto& text : Messages().texts) {
+      EXPECT_EQ(text.find("el "), std::string::npos) << c.d1 << ": " << text;
+      EXPECT_EQ(text.find("rd "), std::string::npos) << c.d1 << ": " << text;
+      EXPECT_EQ(text.find("cp "), std::string::npos) << c.d1 << ": " << text;
+    }
+    const auto m = DetailedMessagesFor(Data(c.tMin, c.tMax, kSteel, kSteel, kNbr, c.swell));
+    const std::string what = std::to_string(c.type) + " d1 " + std::to_string(c.d1) + " " +
+                             std::to_string(c.tMin) + ".." + std::to_string(c.tMax);
+    std::vector<const OperatingMessage*> found;
+    for (const auto& x : m)
+      if (x.text.find("elT") != std::string::npos || x.text.find("cpT") != std::string::npos)
+        found.push_back(&x);
+    if (c.text == nullptr) {
+      EXPECT_TRUE(found.empty()) << what << ": " << found.front()->text;
+      continue;
+    }
+    EXPECT_EQ(found.size(), c.count) << what << ": " << ::testing::PrintToString(Texts(m));
+    const OperatingMessage* x = Find(m, c.text);
+    ASSERT_NE(x, nullptr) << what << ": " << ::testing::PrintToString(Texts(m));
+    EXPECT_EQ(x->detail.rfind(c.name, 0), 0u) << what << ": " << x->detail;
+    EXPECT_TRUE(EndsWith(x->detail, c.end)) << what << ": " << x->detail;
+  }
+}
+
+// Every operating message names what broke its limit, the limit and where in the range.
+TEST(OperatingConditions, MessagesNameValueLimitAndEndOfTheRange) {
+  PistonIn50Bore();
+  Set(Design().b1, 5.3, 0, 0.25);
+  CheckCalculation();
+  struct Case {
+    double tMin, tMax, swell;
+    const char* text;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {-35, 100, 0,
+       "Fehler : T au\xE1"
+       "erhalb Werkstoff !",
+       "T min -35 \xF8"
+       "C < Werkstoff Tmin -30 \xF8"
+       "C"},
+      {0, 121.5, 0,
+       "Fehler : T au\xE1"
+       "erhalb Werkstoff !",
+       "T max 121.5 \xF8"
+       "C > Werkstoff Tmax 120 \xF8"
+       "C"},
+      {-35, 121, 0,
+       "Fehler : T au\xE1"
+       "erhalb Werkstoff !",
+       "T min -35 \xF8"
+       "C < Werkstoff Tmin -30 \xF8"
+       "C, T max 121 \xF8"
+       "C > Werkstoff Tmax 120 \xF8"
+       "C"},
+      {-25, 100, 0, "Warnung: T < Tmin Werkstoff + 10 K",
+       "T min -25 \xF8"
+       "C < Werkstoff Tmin -30 \xF8"
+       "C + 10 K"},
+      {20, 20, 31, "Fehler : Quellung > 30 % !", "dV 31.0 % > 30.0 % statisch"},
+      // Shrinkage lowers the squeeze most at the cold end.
+      {-20, 100, -12, "Fehler : sqT < ",
+       "bei -20 \xF8"
+       "C"},
+      // Swell and heat fill the groove most at the hot end.
+      {-20, 100, 31, "Fehler : gfT > 100 % !",
+       " > 100.0 % bei 100 \xF8"
+       "C"},
+  };
+  for (const Case& c : cases) {
+    OperatingData data = Data(c.tMin, c.tMax, kSteel, kSteel, kNbr, c.swell);
+    data.serviceMin = -30;
+    data.serviceMax = 120;
+    const auto m = DetailedMessagesFor(data);
+    const OperatingMessage* x = Find(m, c.text);
+    ASSERT_NE(x, nullptr) << c.text << ": " << ::testing::PrintToString(Texts(m));
+    EXPECT_TRUE(EndsWith(x->detail, c.detail)) << x->detail;
+  }
+
+  // The extrusion error and the back-up ring advice name the largest gap, its limit and where
+  // it is largest; beyond the table, the pressure and the table's last row.
+  PistonIn50Bore();
+  Set(Design().d5, 49.8, -0.021, 0);
+  CheckCalculation();
+  OperatingData data = Data(20, 80, kAluminium, kSteel, kNbr);
+  data.pressureBar = 100;
+  data.hardness = 70;
+  auto m = DetailedMessagesFor(data);
+  const OperatingMessage* error = Find(m, "Fehler : s exz 0.30>0.15 100bar H70");
+  const OperatingMessage* advice = Find(m, "Warnung: St\x81tzring 1x, b1 5.280 mm");
+  ASSERT_TRUE(error && advice) << ::testing::PrintToString(Texts(m));
+  // The aluminium bore opens the gap of 0.26 mm by 50 mm * (23.6 - 11.7)e-6/K * 60 K.
+  EXPECT_EQ(error->detail,
+            "s exz op max 0.296 mm > 0.150 mm bei 80 \xF8"
+            "C");
+  EXPECT_EQ(advice->detail, error->detail);
+  data.pressureBar = 300;
+  data.hardness = 95;
+  m = DetailedMessagesFor(data);
+  ASSERT_TRUE(Find(m, "Fehler : p > Tabelle"));
+  EXPECT_EQ(Find(m, "Fehler : p > Tabelle")->detail, "p 300.0 bar > 206.8 bar");
+  ASSERT_TRUE(Find(m, "Warnung: H\x84rte 95"));
+  EXPECT_EQ(Find(m, "Warnung: H\x84rte 95")->detail, "H 95 Shore A > 90 Shore A");
 }
 
 // Every operating message has an entry in the German and the English explanation file, under a
@@ -453,7 +721,7 @@ TEST(OperatingConditions, EveryMessageIsExplainedUnderItsOwnKey) {
                                              "Warnung: gfT > 85 % !",
                                              "Fehler : s exz 0.25>0.15 100bar H70",
                                              "Fehler : p > Tabelle s zul !",
-                                             "Warnung: St\x81tzring 1x, b1 5.28 mm",
+                                             "Warnung: St\x81tzring 1x, b1 5.280 mm",
                                              "Fehler : T au\xE1"
                                              "erhalb Werkstoff !",
                                              "Warnung: T < Tmin Werkstoff + 10 K",
@@ -461,7 +729,17 @@ TEST(OperatingConditions, EveryMessageIsExplainedUnderItsOwnKey) {
                                              "Warnung: H\x84rte 95 -> 90 ShA",
                                              "Warnung: H\x84rte fehlt, 70 ShA",
                                              "Fehler : op nicht berechenbar !",
-                                             "Fehler : Betriebsdaten unbekannt !"};
+                                             "Fehler : Betriebsdaten unbekannt !",
+                                             "Fehler : Teile klemmen bei -30 \xF8"
+                                             "C",
+                                             "Warnung: elT < 0.5 % !",
+                                             "Fehler : elT < 0.5 % !",
+                                             "Warnung: elT > 8 % !",
+                                             "Fehler : elT > 8 % !",
+                                             "Fehler : elT nicht in -10..64 % (QV)",
+                                             "Warnung: cpT > 5 % !",
+                                             "Fehler : cpT > 5 % !",
+                                             "Warnung: cpT <= 0 % (d7)"};
   for (const char* file : {"/rg4.err", "/en/rg4.err"}) {
     const auto text = ReadWholeFile(std::string(RG4_SOURCE_DATA_DIR) + file, 1 << 20);
     ASSERT_TRUE(text) << file;

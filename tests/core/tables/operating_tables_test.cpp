@@ -342,14 +342,17 @@ TEST_F(OperatingTablesTest, ShippedExtrusionLimitsAt100Bar) {
   in.Hardness = 70;
   const auto messages = [&] {
     const OperatingData data = Resolve(in);
-    return OperatingMessages(s, data, EvaluateOperating(s, data));
+    std::vector<std::string> texts;
+    for (const auto& m : OperatingMessages(s, data, EvaluateOperating(s, data)))
+      texts.push_back(m.text);
+    return texts;
   };
   const auto has = [](const std::vector<std::string>& m, const std::string& text) {
     return std::find(m.begin(), m.end(), text) != m.end();
   };
   auto m = messages();
   EXPECT_TRUE(has(m, "Fehler : s exz 0.26>0.15 100bar H70")) << ::testing::PrintToString(m);
-  EXPECT_TRUE(has(m, "Warnung: St\x81tzring 1x, b1 5.28 mm")) << ::testing::PrintToString(m);
+  EXPECT_TRUE(has(m, "Warnung: St\x81tzring 1x, b1 5.280 mm")) << ::testing::PrintToString(m);
   in.Hardness = 90;
   m = messages();
   for (const auto& text : m) EXPECT_EQ(text.find("s exz"), std::string::npos) << text;

@@ -57,6 +57,13 @@ TEST_F(MessageLanguageTest, EnglishFormOfEveryKindOfMessage) {
       {"Fehler : p > Tabelle s zul !", "Error  : p > table s zul !"},
       {"Fehler : op nicht berechenbar !", "Error  : op not computable !"},
       {"Fehler : Betriebsdaten unbekannt !", "Error  : operating data unknown !"},
+      {"Fehler : Teile klemmen bei -30 \xF8"
+       "C",
+       "Error  : parts jam at -30 \xF8"
+       "C"},
+      {"Warnung: elT < 0.5 % !", "Warning: elT < 0.5 % !"},
+      {"Fehler : elT nicht in -10..64 % (QV)", "Error  : elT not in -10..64 % (QV)"},
+      {"Warnung: cpT <= 0 % (d7)", "Warning: cpT <= 0 % (d7)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EnglishMessageText(c.german), c.english);
@@ -88,6 +95,41 @@ TEST_F(MessageLanguageTest, LineForTheErrorOutput) {
   Config().DecimalSeparator = 2;
   EXPECT_EQ(MessageLineForDisplay(1), "Fehler : sq > 30,0 % ! (sq max 36,1 % > 34,5 %)");
   EXPECT_EQ(MessageText(1), "Fehler : sq > 30.0 % !");  // the list keeps its text
+}
+
+// The details of the operating messages name the end of the range and the compound's limits in
+// words; the details of the other messages are symbols and numbers and stay as they are.
+TEST_F(MessageLanguageTest, EnglishFormOfTheDetails) {
+  const struct {
+    const char* german;
+    const char* english;
+  } cases[] = {
+      {"sq max 31.2 % > 30.0 %", "sq max 31.2 % > 30.0 %"},
+      {"sq op min 11.2 % < 12.6 % bei -30 \xF8"
+       "C",
+       "sq op min 11.2 % < 12.6 % at -30 \xF8"
+       "C"},
+      {"s exz op max 0.260 mm > 0.150 mm bei 120 \xF8"
+       "C",
+       "s ecc op max 0.260 mm > 0.150 mm at 120 \xF8"
+       "C"},
+      {"T min -35 \xF8"
+       "C < Werkstoff Tmin -30 \xF8"
+       "C",
+       "T min -35 \xF8"
+       "C < compound Tmin -30 \xF8"
+       "C"},
+      {"dV 20.0 % > 15.0 % dynamisch", "dV 20.0 % > 15.0 % dynamic"},
+      {"s zul bei H 70 Shore A", "s adm at H 70 Shore A"},
+      {"unbekannter Werkstoff Housing=XX", "unknown material Housing=XX"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EnglishMessageDetail(c.german), c.english);
+  AddMessage("Warnung: sqT < 14.0 % !", cases[1].german);
+  Config().Language = 2;
+  Config().DecimalSeparator = 2;
+  EXPECT_EQ(MessageLineForDisplay(1),
+            "Warning: sqT < 14,0 % ! (sq op min 11,2 % < 12,6 % at -30 \xC2\xB0"
+            "C)");
 }
 
 }  // namespace
