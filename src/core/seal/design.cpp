@@ -41,6 +41,22 @@ bool IsRadial(const DesignState& s) {
   return s.SealingType == OuterSealing || s.SealingType == InnerSealing;
 }
 
+// H8/f7 is the design's clearance fit. A bore and shaft of different metals may close that
+// clearance at one end of the operating temperature range (an aluminium bore shrinks onto a steel
+// piston in the cold); then the shaft takes the next looser preferred clearance fit of the
+// hole-basis system until the parts stay clear at both ends. When even the loosest does not do
+// it, f7 stays and the check says the parts jam.
+void LoosenShaftFitUntilClearOverOperatingRange(DesignState& s) {
+  if (!CaseHasOperatingConditions() || LeastClearanceOverOperatingRange(s) >= 0) return;
+  for (const char* fit : {"e8", "d9", "c11"}) {
+    std::string designation = fit;
+    if (!IsoFit(s.d5.nom, designation).message.empty()) continue;  // not defined for this size
+    ApplyFit(s.d5, fit);
+    if (LeastClearanceOverOperatingRange(s) >= 0) return;
+  }
+  ApplyFit(s.d5, "f7");
+}
+
 // Whether a design step for the picked O-ring searches a face groove that still fails the check
 // once more with depth and width together (SettleFaceGroove). A batch run first designs without
 // that search, so every design that passes that way keeps its groove and O-ring.
@@ -84,6 +100,7 @@ bool DesignSealFor(RingBasis ring) {
   // The fits and tolerances first: the groove is chosen over the whole tolerance field.
   ApplyFit(s.d4, "H8");
   ApplyFit(s.d5, "f7");
+  if (IsRadial(s)) LoosenShaftFitUntilClearOverOperatingRange(s);
   s.d2.ot = CrossSectionTolerance(s.ToleranceClass, s.d2.nom);
   s.d2.ut = -s.d2.ot;
   s.r1.ot = RootRadiusTolerance(s.r1.nom);

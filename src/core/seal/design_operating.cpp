@@ -1,6 +1,7 @@
 #include "core/seal/design_operating.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/seal/operating_conditions.h"
 
@@ -43,6 +44,19 @@ double LargestFillWithOperating(const DesignState& c) {
   const OperatingOutcome& out = CurrentOperatingOutcome();
   if (!out.evaluated) return c.GrooveFillPct.max;
   return std::max(c.GrooveFillPct.max, out.worst.GrooveFillPct.max);
+}
+
+double LeastClearanceOverOperatingRange(const DesignState& s) {
+  const double bore = s.d4.nom + s.d4.ut;
+  const double shaft = s.d5.nom + s.d5.ot;
+  const OperatingData* data = CurrentOperatingData();
+  if (data == nullptr) return bore - shaft;
+  double least = std::numeric_limits<double>::infinity();
+  for (const double t : {data->tempMin, data->tempMax}) {
+    const OperatingFactors f = FactorsAtTemperature(s.SealingType, *data, t);
+    least = std::min(least, bore * f.d4 - shaft * f.d5);
+  }
+  return least;
 }
 
 }  // namespace rg4

@@ -29,4 +29,9 @@ OperatingPass OperatingFillPass();
 // The largest groove fill of the checked state over the assembly and the operating states.
 double LargestFillWithOperating(const DesignState& checked);
 
+// The least diametral clearance between bore d4 and shaft d5 (from their nominal sizes and
+// deviations) at the two ends of the case's operating temperature range; at the assembly
+// temperature when the case has no conditions. Negative: the parts jam.
+double LeastClearanceOverOperatingRange(const DesignState& s);
+
 }  // namespace rg4

@@ -336,14 +336,12 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
   // Stretch and compression against the assembly state's limits: the stretch of an outer seal
   // over its groove root, the largest stretch, the range of the reduction formula, the
   // compression of an inner seal and the face seal's reach to its outer wall.
+  // The least stretch is an assembly rule (the ring must sit on the groove root while the
+  // piston goes in); in service the squeeze holds the ring, so a ring that loosens when hot is
+  // a warning (it may twist in a moving seal), never an error.
   const OperatingRange& el = w.ElongationPct;
-  if (check::IsOuter(s.SealingType)) {
-    if (el.min < 0.35) {
-      below("Fehler : elT < 0.5 % !", "el op min", &R::ElongationPct, 0.35, "%", 2);
-    } else if (el.min < 0.5) {
-      below("Warnung: elT < 0.5 % !", "el op min", &R::ElongationPct, 0.5, "%", 2);
-    }
-  }
+  if (check::IsOuter(s.SealingType) && el.min < 0.5)
+    below("Warnung: elT < 0.5 % !", "el op min", &R::ElongationPct, 0.5, "%", 2);
   const double elMax = s.ElongationAdmPct.max;
   if (el.max > 1.15 * elMax) {
     above(Line() << "Fehler : elT > " << Number(elMax, 0) << " % !", "el op max", &R::ElongationPct,

@@ -122,5 +122,36 @@ TEST_F(DesignWithOperating, ASqueezeNoGrooveMeetsStaysAnErrorLine) {
   EXPECT_LE(Design().SqueezePct.max, 1.15 * adm.max);
 }
 
+// An aluminium bore shrinks onto a steel piston in the cold and an aluminium piston grows into a
+// steel bore in the heat: H8/f7 jams there, so the design gives the shaft the first looser
+// preferred fit that stays clear at both ends. Without conditions, or with metals that keep the
+// clearance, the fit stays f7; when no fit helps it stays f7 and the check says the parts jam.
+TEST_F(DesignWithOperating, ShaftFitLoosensUntilThePartsStayClearOverTheRange) {
+  const test::GridCase piston{OuterSealing, InnerPressure, Dynamic, Pneumatic, 0, 0, 2.62, 50};
+  const struct {
+    const char* name;
+    Conditions conditions;
+    const char* fit;
+    bool jams;
+  } cases[] = {
+      {"steel in steel", {-30, 100, kSteel, kSteel, kNbr, 0}, "f 7", false},
+      {"aluminium bore, steel piston, cold", {-30, 100, kAluminium, kSteel, kNbr, 0}, "e 8", false},
+      {"steel bore, aluminium piston, hot", {20, 150, kSteel, kAluminium, kNbr, 0}, "d 9", false},
+      {"no fit is loose enough", {20, 150, kSteel, 2e-3, kNbr, 0}, "f 7", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::vector<std::string> errors = DesignUnder(piston, k.conditions);
+    EXPECT_EQ(Design().d4.iso, "H 8");
+    EXPECT_EQ(Design().d5.iso, k.fit);
+    bool jams = false;
+    for (const std::string& e : errors) jams = jams || e.rfind("Fehler : Teile klemmen", 0) == 0;
+    EXPECT_EQ(jams, k.jams);
+    if (!k.jams) {
+      EXPECT_GE(CurrentOperatingOutcome().worst.Gap.min, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rg4

@@ -562,8 +562,9 @@ TEST(OperatingConditions, StretchAndCompressionAtTemperature) {
       {OuterSealing, 43.7, 20, 30, 0, "Warnung: elT < 0.5 % !", "el op min 0.",
        " % < 0.50 % bei 30 \xF8"
        "C"},
-      {OuterSealing, 43.7, 20, 60, 0, "Fehler : elT < 0.5 % !", "el op min -0.",
-       " % < 0.35 % bei 60 \xF8"
+      // Loose on the groove root when hot: only a warning, the squeeze holds the ring.
+      {OuterSealing, 43.7, 20, 60, 0, "Warnung: elT < 0.5 % !", "el op min -0.",
+       " % < 0.50 % bei 60 \xF8"
        "C"},
       {OuterSealing, 41.6, -30, 20, 0, "Warnung: elT > 8 % !", "el op max 8.",
        " % > 8.0 % bei -30 \xF8"
@@ -733,7 +734,6 @@ TEST(OperatingConditions, EveryMessageIsExplainedUnderItsOwnKey) {
                                              "Fehler : Teile klemmen bei -30 \xF8"
                                              "C",
                                              "Warnung: elT < 0.5 % !",
-                                             "Fehler : elT < 0.5 % !",
                                              "Warnung: elT > 8 % !",
                                              "Fehler : elT > 8 % !",
                                              "Fehler : elT nicht in -10..64 % (QV)",
