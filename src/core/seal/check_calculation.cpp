@@ -1,6 +1,6 @@
 #include "core/seal/check_calculation.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -79,15 +79,22 @@ bool GrooveFill(DesignState& s) {
 // "sq max 31.2 % > 30.0 %": a per-cent value, the comparison it failed and the limit, with a
 // point whatever the separator setting (the output converts it). A value just beyond its limit
 // gets the decimals that tell the two apart.
+// The text printf("%.*f") gives, without printf's cost: std::to_chars writes the same digits
+// and never looks at the locale.
+std::string_view FixedDecimals(char (&buf)[48], double x, int decimals) {
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  return {buf, static_cast<std::size_t>(res.ec == std::errc() ? res.ptr - buf : 0)};
+}
+
 std::string LimitDetail(const char* value, double v, const char* op, double limit) {
-  char text[128];
   for (int decimals = 1;; ++decimals) {
     char a[48];
     char b[48];
-    std::snprintf(a, sizeof a, "%.*f", decimals, v);
-    std::snprintf(b, sizeof b, "%.*f", decimals, limit);
-    if (std::string_view(a) != b || decimals == 4) {
-      std::snprintf(text, sizeof text, "%s %s %% %s %s %%", value, a, op, b);
+    const std::string_view va = FixedDecimals(a, v, decimals);
+    const std::string_view vb = FixedDecimals(b, limit, decimals);
+    if (va != vb || decimals == 4) {
+      std::string text = value;
+      text.append(" ").append(va).append(" % ").append(op).append(" ").append(vb).append(" %");
       return text;
     }
   }
