@@ -9,11 +9,6 @@ namespace rg4 {
 
 namespace {
 
-// The limits the operating squeeze and fill messages use.
-constexpr double kSqueezeErrorBelow = 0.9;
-constexpr double kSqueezeErrorAbove = 1.15;
-constexpr double kFillWarningPct = 85;
-constexpr double kFillErrorPct = 100;
 // A range that could not be computed: beyond every error limit by far, but still finite so that
 // a search can compare it with others.
 constexpr double kNotComputed = -150;
@@ -30,14 +25,15 @@ OperatingPass OperatingSqueezePass(const DesignState& c) {
   const minmaxtype& adm = c.SqueezeAdmPct;
   const OperatingRange& sq = out.worst.SqueezePct;
   return {std::min(sq.min - adm.min, adm.max - sq.max),
-          std::min(sq.min - kSqueezeErrorBelow * adm.min, kSqueezeErrorAbove * adm.max - sq.max)};
+          std::min(sq.min - kOperatingSqueezeErrorBelow * adm.min,
+                   kOperatingSqueezeErrorAbove * adm.max - sq.max)};
 }
 
 OperatingPass OperatingFillPass() {
   const OperatingOutcome& out = CurrentOperatingOutcome();
   if (!out.evaluated) return {kNotComputed, kNotComputed};
   const double fill = out.worst.GrooveFillPct.max;
-  return {kFillWarningPct - fill, kFillErrorPct - fill};
+  return {kOperatingFillWarningPct - fill, kOperatingFillErrorPct - fill};
 }
 
 double LargestFillWithOperating(const DesignState& c) {

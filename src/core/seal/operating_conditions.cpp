@@ -314,24 +314,25 @@ void EmitOperatingMessages(const DesignState& s, const OperatingData& data,
       Line().ValueAgainstLimit("s op min", w.Gap.min, "<", 0, "mm", 3).At(t));
   }
   const minmaxtype& adm = s.SqueezeAdmPct;
-  if (w.SqueezePct.min < 0.9 * adm.min) {
+  if (w.SqueezePct.min < kOperatingSqueezeErrorBelow * adm.min) {
     below(Line() << "Fehler : sqT < " << Number(adm.min, 1) << " % !", "sq op min", &R::SqueezePct,
-          0.9 * adm.min, "%", 1);
+          kOperatingSqueezeErrorBelow * adm.min, "%", 1);
   } else if (w.SqueezePct.min < adm.min) {
     below(Line() << "Warnung: sqT < " << Number(adm.min, 1) << " % !", "sq op min", &R::SqueezePct,
           adm.min, "%", 1);
   }
-  if (w.SqueezePct.max > 1.15 * adm.max) {
+  if (w.SqueezePct.max > kOperatingSqueezeErrorAbove * adm.max) {
     above(Line() << "Fehler : sqT > " << Number(adm.max, 1) << " % !", "sq op max", &R::SqueezePct,
-          1.15 * adm.max, "%", 1);
+          kOperatingSqueezeErrorAbove * adm.max, "%", 1);
   } else if (w.SqueezePct.max > adm.max) {
     above(Line() << "Warnung: sqT > " << Number(adm.max, 1) << " % !", "sq op max", &R::SqueezePct,
           adm.max, "%", 1);
   }
-  if (w.GrooveFillPct.max > 100) {
-    above("Fehler : gfT > 100 % !", "gf op max", &R::GrooveFillPct, 100, "%", 1);
-  } else if (w.GrooveFillPct.max > 85) {
-    above("Warnung: gfT > 85 % !", "gf op max", &R::GrooveFillPct, 85, "%", 1);
+  if (w.GrooveFillPct.max > kOperatingFillErrorPct) {
+    above("Fehler : gfT > 100 % !", "gf op max", &R::GrooveFillPct, kOperatingFillErrorPct, "%", 1);
+  } else if (w.GrooveFillPct.max > kOperatingFillWarningPct) {
+    above("Warnung: gfT > 85 % !", "gf op max", &R::GrooveFillPct, kOperatingFillWarningPct, "%",
+          1);
   }
   // Stretch and compression against the assembly state's limits: the stretch of an outer seal
   // over its groove root, the largest stretch, the range of the reduction formula, the

@@ -68,6 +68,15 @@ struct OperatingData {
   std::vector<BackupGrooveRow> backupGrooves;      // rising d2
 };
 
+// The operating limits beside the assembly state's admissible squeeze band: an error below
+// 0.9 times its least and above 1.15 times its greatest value (a warning in between, outside
+// the band); the groove fill warns above 85 % and is an error above 100 % (the ring no longer
+// fits the groove).
+inline constexpr double kOperatingSqueezeErrorBelow = 0.9;
+inline constexpr double kOperatingSqueezeErrorAbove = 1.15;
+inline constexpr double kOperatingFillWarningPct = 85;
+inline constexpr double kOperatingFillErrorPct = 100;
+
 // A result range over the operating temperature range.
 struct OperatingRange {
   double min = 0;
