@@ -126,5 +126,17 @@ PY
 done
 cp good_oring.dbf "$tables/oring.dbf"
 
+# The sample case's design ends 0.00002 % above its eccentric squeeze limit: its message names
+# value and limit with the decimals that tell them apart, never as two equal numbers.
+cp "$fixtures/outer_default.rg4" data/sample.rg4
+timeout 20 "$wrg4" data/sample.rg4 /D </dev/null >out.txt 2>err.txt
+tr -d '\r' <sample_design.txt | awk -F'\t' '$1 ~ /^(Fehler|Warnung) *:/ && NF >= 4 {
+    n = split($4, w, " ")
+    if (n >= 7 && w[4] == "%" && w[3] == w[6]) { print; bad = 1 }
+  } END { exit bad }' >equal.txt ||
+  fail "a message detail reads as two equal numbers: $(cat equal.txt)"
+grep -q "sqe max 29,9939. % > 29,9938. %" sample_design.txt ||
+  fail "the sample design's sqe detail: $(grep -a 'sqe' sample_design.txt | head -2)"
+
 [ "$failures" -eq 0 ] && echo "all design job checks passed"
 exit "$failures"

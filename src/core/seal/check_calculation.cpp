@@ -76,9 +76,6 @@ bool GrooveFill(DesignState& s) {
   return true;
 }
 
-// "sq max 31.2 % > 30.0 %": a per-cent value, the comparison it failed and the limit, with a
-// point whatever the separator setting (the output converts it). A value just beyond its limit
-// gets the decimals that tell the two apart.
 // The text printf("%.*f") gives, without printf's cost: std::to_chars writes the same digits
 // and never looks at the locale.
 std::string_view FixedDecimals(char (&buf)[48], double x, int decimals) {
@@ -86,13 +83,16 @@ std::string_view FixedDecimals(char (&buf)[48], double x, int decimals) {
   return {buf, static_cast<std::size_t>(res.ec == std::errc() ? res.ptr - buf : 0)};
 }
 
+// "sq max 31.2 % > 30.0 %": a per-cent value, the comparison it failed and the limit, with a
+// point whatever the separator setting (the output converts it). A value just beyond its limit
+// gets the decimals that tell the two apart (up to five).
 std::string LimitDetail(const char* value, double v, const char* op, double limit) {
   for (int decimals = 1;; ++decimals) {
     char a[48];
     char b[48];
     const std::string_view va = FixedDecimals(a, v, decimals);
     const std::string_view vb = FixedDecimals(b, limit, decimals);
-    if (va != vb || decimals == 4) {
+    if (va != vb || decimals == 5) {
       std::string text = value;
       text.append(" ").append(va).append(" % ").append(op).append(" ").append(vb).append(" %");
       return text;
