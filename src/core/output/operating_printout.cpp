@@ -36,7 +36,6 @@ struct OperatingTexts {
   const char* NoBackupRing;
   const char* BeyondTable;
   const char* NotComputable;
-  const char* GapRow;
   const char* GapColumn;
   const char* GapInterpolated;
   const char* GapColumns;
@@ -62,9 +61,8 @@ constexpr OperatingTexts kGerman = {
     "kein St\x81tzring n\x94tig",
     "p > Tabelle",
     "nicht berechenbar",
-    "Zeile p <=",
     "Spalte",
-    "interpoliert zwischen den Spalten",
+    "interpoliert aus",
     "und",
     "keine Extrusionspr\x81"
     "fung: sie gilt nur f\x81r radiale Spalte",
@@ -89,9 +87,8 @@ constexpr OperatingTexts kEnglish = {
     "no back-up ring needed",
     "p > table",
     "not computable",
-    "row p <=",
     "column",
-    "interpolated between the columns",
+    "interpolated from",
     "and",
     "no extrusion check: it covers radial gaps only",
 };
@@ -206,8 +203,7 @@ void WriteExtrusion(const OperatingOutcome& out) {
   // Where the limit was read, so that an interpolated value is not taken for a table value.
   if (out.admissibleGap) {
     const AdmissibleGapBasis& b = out.admissibleBasis;
-    std::string basis =
-        std::string("  oringext: ") + o.GapRow + " " + InlineNumber(b.rowPressure) + " bar, ";
+    std::string basis = "  oringext p <= " + InlineNumber(b.rowPressure) + " bar: ";
     if (b.lowerHardness == b.upperHardness) {
       basis += std::string(o.GapColumn) + " " + InlineNumber(b.lowerHardness) + " Shore A";
     } else {

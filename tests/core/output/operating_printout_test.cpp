@@ -208,6 +208,42 @@ TEST_F(OperatingPrintout, BackupRingAdviceWritesItsWidthLikeTheRows) {
   }
 }
 
+// Below the admissible gap the printout says where it was read: the table row and the hardness
+// column, or the two columns it interpolated between, in a line short enough for the framed
+// page (a longer one was cut off in the PDF).
+TEST_F(OperatingPrintout, AdmissibleGapNamesItsTableRowAndColumns) {
+  struct Case {
+    int language;
+    double hardness;
+    const char* line;
+  };
+  const Case cases[] = {
+      {LanguageGerman, 70, "oringext p <= 103.4 bar: Spalte 70 Shore A"},
+      {LanguageGerman, 80, "oringext p <= 103.4 bar: 80 Shore A interpoliert aus 70 und 90"},
+      {LanguageEnglish, 80, "oringext p <= 103.4 bar: 80 Shore A interpolated from 70 and 90"},
+      {LanguageEnglish, 90, "oringext p <= 103.4 bar: column 90 Shore A"},
+  };
+  for (const Case& c : cases) {
+    Config().Language = c.language;
+    SetConditions();
+    CaseOperating().Pressure = 100;
+    CaseOperating().Hardness = c.hardness;
+    CheckCalculation();
+    PrintResult(DeviceScreen);
+    const std::string& text = TextOut().content;
+    const std::size_t at = text.find(c.line);
+    ASSERT_NE(at, std::string::npos) << c.line << "\n" << text;
+    auto lineAt = [&](std::size_t pos) {
+      const std::size_t start = text.rfind('\n', pos) + 1;
+      return text.substr(start, text.find_first_of("\r\n", pos) - start);
+    };
+    // No longer than the framed row of the admissible gap above it.
+    const std::size_t row = text.rfind(" op ", at);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_LE(lineAt(at).size(), lineAt(row).size()) << lineAt(at) << "\n" << lineAt(row);
+  }
+}
+
 // A face groove has no radial gap for the ring to be pressed into: with a pressure, the section
 // says so where the admissible gap would stand, in the printout's language, and checks nothing.
 TEST_F(OperatingPrintout, FaceGrooveWithPressureSaysWhyNoGapIsChecked) {
