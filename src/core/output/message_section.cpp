@@ -40,7 +40,15 @@ void WriteMessageSection() {
       WriteRaw(message + "\t" + cause + "\t" + remedy + "\t" + detail);
       continue;
     }
-    WriteTextRow(detail.empty() ? message : message + "  (" + detail + ")");
+    // A detail too long for the message's line (an operating message naming both limits of the
+    // compound) goes on its own line below it instead of running off the page.
+    const std::string line = detail.empty() ? message : message + "  (" + detail + ")";
+    if (html || line.size() <= TextLineWidth) {
+      WriteTextRow(line);
+    } else {
+      WriteTextRow(message);
+      WriteTextBlock("  (" + detail + ")");
+    }
     WriteTextBlock(cause);
     WriteTextBlock(remedy);
     if (html) {

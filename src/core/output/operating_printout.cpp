@@ -149,7 +149,8 @@ void Percent(const std::string& name, const std::string& symbol, const Operating
 // row by its name in the printout's language).
 void Material(const char* name, double alpha, const CoefficientSource& source) {
   WriteValueRow(name, "a", "1e-6/K", FormatNumber(alpha * 1e6));
-  WriteTextRow("  " + (English() ? source.english : source.german));
+  // A name typed into the table may be long: the row wraps instead of running off the page.
+  WriteTextBlock("  " + (English() ? source.english : source.german));
 }
 
 void WriteInputs(const OperatingData& data, bool axial) {

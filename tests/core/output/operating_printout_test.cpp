@@ -208,6 +208,32 @@ TEST_F(OperatingPrintout, BackupRingAdviceWritesItsWidthLikeTheRows) {
   }
 }
 
+// A compound's name may take the table's whole 64 characters and a message's detail may name
+// both limits of the compound: on the page neither runs past the message section's text width.
+TEST_F(OperatingPrintout, LongNamesAndDetailsStayOnThePage) {
+  InstallOperatingResolver(
+      [](const OperatingInputs& in, int type, OperatingData& d, std::string& error) {
+        OperatingTables t = Tables();
+        t.compounds[0].germanName = std::string(64, 'K');
+        t.compounds[0].tempMin = -20;
+        t.compounds[0].tempMax = 100;
+        return ResolveOperatingInputs(in, type, t, d, error);
+      });
+  SetConditions();  // -25 to 110 degC: beyond both limits
+  PrintResult(DeviceScreen);
+  const std::string& text = TextOut().content;
+  EXPECT_NE(text.find(std::string(64, 'K')), std::string::npos);
+  EXPECT_NE(text.find("Werkstoff Tmax 100 \xF8"
+                      "C)"),
+            std::string::npos)
+      << text;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_LE(line.size(), TextMarginWidth + TextLineWidth) << line;
+  }
+}
+
 // Below the admissible gap the printout says where it was read: the table row and the hardness
 // column, or the two columns it interpolated between, in a line short enough for the framed
 // page (a longer one was cut off in the PDF).
