@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../dialogs/fake_input_dialogs.h"
+#include "../seal/operating_test_data.h"
 #include "core/app/input_history.h"
 #include "core/app/input_sequence.h"
 #include "core/base/configuration.h"
@@ -18,11 +19,9 @@ namespace rg4 {
 namespace {
 
 OperatingTables Tables() {
-  OperatingTables t;
-  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6, "Aluminiumlegierung (6061)"},
-              {"STEEL", "Carbon steel (1020)", 11.7e-6, "Kohlenstoffstahl (1020)"}};
-  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120, "Acrylnitril-Butadien-Kautschuk"},
-                 {"FKM", "Fluorocarbon rubber", std::nullopt, 70, -20, 200, "Fluorkautschuk"}};
+  OperatingTables t = test::AluminiumSteelNbrTables();
+  t.compounds.push_back(
+      {"FKM", "Fluorocarbon rubber", std::nullopt, 70, -20, 200, "Fluorkautschuk"});
   return t;
 }
 

@@ -44,6 +44,15 @@ inline std::vector<Record> OfKind(const std::vector<Record>& all, const std::str
   return out;
 }
 
+// The names (second field) of the records of one kind, e.g. the blocks defined ("BLOCK") or
+// inserted ("INSERT") in a CAD text file.
+inline std::vector<std::string> NamesOfKind(const std::vector<Record>& all,
+                                            const std::string& keyword) {
+  std::vector<std::string> names;
+  for (const Record& x : OfKind(all, keyword)) names.push_back(x[1]);
+  return names;
+}
+
 inline double Num(const Record& r, std::size_t i) {
   return std::stod(r.at(i));
 }

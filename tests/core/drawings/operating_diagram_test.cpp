@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "../seal/operating_test_data.h"
 #include "core/base/configuration.h"
 #include "core/base/messages.h"
 #include "core/headless_platform.h"
@@ -20,17 +21,9 @@ namespace rg4 {
 namespace {
 
 using drawing_test::CaptureView;
-using drawing_test::OfKind;
+using drawing_test::NamesOfKind;
 using drawing_test::ParseRecords;
 using drawing_test::Record;
-
-OperatingTables Tables() {
-  OperatingTables t;
-  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6, "Aluminiumlegierung (6061)"},
-              {"STEEL", "Carbon steel (1020)", 11.7e-6, "Kohlenstoffstahl (1020)"}};
-  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120, "Acrylnitril-Butadien-Kautschuk"}};
-  return t;
-}
 
 class OperatingDiagramTest : public testing::Test {
  protected:
@@ -40,7 +33,7 @@ class OperatingDiagramTest : public testing::Test {
     Config().TempDir = temp_.path() + "/";
     InstallOperatingResolver(
         [](const OperatingInputs& in, int type, OperatingData& d, std::string& error) {
-          return ResolveOperatingInputs(in, type, Tables(), d, error);
+          return ResolveOperatingInputs(in, type, test::AluminiumSteelNbrTables(), d, error);
         });
   }
   void TearDown() override {
@@ -58,11 +51,6 @@ class OperatingDiagramTest : public testing::Test {
     CheckCalculation();
     ASSERT_FALSE(CalcFatal());
   }
-  static std::vector<std::string> Names(const std::vector<Record>& r, const std::string& kind) {
-    std::vector<std::string> names;
-    for (const Record& x : OfKind(r, kind)) names.push_back(x[1]);
-    return names;
-  }
   HeadlessPlatform platform_;
   test::ScratchFolder temp_;
 };
@@ -78,8 +66,8 @@ TEST_F(OperatingDiagramTest, TheSqueezeSheetGetsTheTemperatureDiagram) {
   const std::string text = CaptureView(ViewSqueezeLimits);
   const auto records = ParseRecords(text);
   using V = std::vector<std::string>;
-  EXPECT_EQ(Names(records, "BLOCK"), (V{"diag1", "diag3"}));
-  EXPECT_EQ(Names(records, "INSERT"), (V{"diag1", "diag3"}));
+  EXPECT_EQ(NamesOfKind(records, "BLOCK"), (V{"diag1", "diag3"}));
+  EXPECT_EQ(NamesOfKind(records, "INSERT"), (V{"diag1", "diag3"}));
   for (const char* shown :
        {"T Montage", "sq op", "gf op", "gf 100", "Quellung 8.0 %", "T = -25 .. 110"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown;

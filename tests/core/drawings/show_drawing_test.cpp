@@ -19,6 +19,7 @@ namespace rg4 {
 namespace {
 
 using drawing_test::CaptureView;
+using drawing_test::NamesOfKind;
 using drawing_test::OfKind;
 using drawing_test::ParseRecords;
 using drawing_test::Record;
@@ -30,12 +31,6 @@ class ShowDrawingTest : public testing::Test {
     SetPlatform(&platform_);
     Config().TempDir = temp_.path() + "/";
     CheckCalculation();
-  }
-  // The block names defined and inserted in a text file.
-  static std::vector<std::string> Names(const std::vector<Record>& r, const std::string& kind) {
-    std::vector<std::string> names;
-    for (const Record& x : OfKind(r, kind)) names.push_back(x[1]);
-    return names;
   }
   HeadlessPlatform platform_;
   test::ScratchFolder temp_;
@@ -65,8 +60,8 @@ TEST_F(ShowDrawingTest, ViewsDefineAndInsertTheirBlocks) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.front()[0], "MINMAX");
     EXPECT_EQ(records.front()[1].substr(0, c.minmax.size()), c.minmax);
-    EXPECT_EQ(Names(records, "BLOCK"), c.blocks);
-    EXPECT_EQ(Names(records, "INSERT"), c.blocks);
+    EXPECT_EQ(NamesOfKind(records, "BLOCK"), c.blocks);
+    EXPECT_EQ(NamesOfKind(records, "INSERT"), c.blocks);
     EXPECT_EQ(records.back()[0], "EOF");
   }
   EXPECT_TRUE(platform_.Requests().empty());  // a view passed in shows no menu

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../seal/operating_test_data.h"
 #include "core/base/languages.h"
 #include "core/output/result_printout.h"
 #include "core/seal/check_calculation.h"
@@ -23,10 +24,7 @@ namespace {
 
 // Table rows as shipped for the materials the cases name, with their names in both languages.
 OperatingTables Tables() {
-  OperatingTables t;
-  t.metals = {{"AL", "Aluminium alloy (6061)", 23.6e-6, "Aluminiumlegierung (6061)"},
-              {"STEEL", "Carbon steel (1020)", 11.7e-6, "Kohlenstoffstahl (1020)"}};
-  t.compounds = {{"NBR", "Nitrile rubber", 235e-6, 70, -30, 120, "Acrylnitril-Butadien-Kautschuk"}};
+  OperatingTables t = test::AluminiumSteelNbrTables();
   auto row = [](double p, double g70, double g90) {
     ExtrusionLimitRow r;
     r.pressure = p;

@@ -8,6 +8,7 @@
 
 #include "core/seal/operating_conditions.h"
 #include "design_grid.h"
+#include "operating_test_data.h"
 #include "shipped_tables_in_memory.h"
 
 namespace rg4 {
@@ -15,9 +16,9 @@ namespace {
 
 // The shipped coefficients (oringmet, oringmat), typed in so that the designs depend on the
 // design code alone.
-constexpr double kAluminium = 23.6e-6;
-constexpr double kSteel = 11.7e-6;
-constexpr double kNbr = 235e-6;
+constexpr double kAluminium = test::kAluminiumAlpha;
+constexpr double kSteel = test::kSteelAlpha;
+constexpr double kNbr = test::kNbrAlpha;
 constexpr double kVmq = 270e-6;
 
 struct Conditions {

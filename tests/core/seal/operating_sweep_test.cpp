@@ -7,6 +7,7 @@
 #include "core/base/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
+#include "operating_test_data.h"
 
 namespace rg4 {
 namespace {
@@ -46,23 +47,11 @@ class OperatingSweep : public ::testing::TestWithParam<int> {
     ASSERT_FALSE(CalcFatal());
     ASSERT_GT(Design().GrooveFillPct.min, 0);
   }
-  static OperatingData Data(double tMin, double tMax, double tAssembly, double swell) {
-    OperatingData d;
-    d.active = true;
-    d.tempMin = tMin;
-    d.tempMax = tMax;
-    d.tempAssembly = tAssembly;
-    d.housingAlpha = 23.6e-6;
-    d.shaftAlpha = 11.7e-6;
-    d.compoundAlpha = 235e-6;
-    d.swellPct = swell;
-    return d;
-  }
 };
 
 TEST_P(OperatingSweep, SampleAtTheAssemblyTemperatureWithoutSwellIsTheAssemblyCheck) {
   // -20, -10, ..., 110: the fifth sample is 20 °C.
-  const auto samples = SampleOperatingRange(Design(), Data(-20, 110, 20, 0), 14);
+  const auto samples = SampleOperatingRange(Design(), test::AluminiumSteelNbr(-20, 110, 0), 14);
   ASSERT_EQ(samples.size(), 14u);
   const OperatingSample& at = samples[4];
   ASSERT_DOUBLE_EQ(at.t, 20);
@@ -73,7 +62,7 @@ TEST_P(OperatingSweep, SampleAtTheAssemblyTemperatureWithoutSwellIsTheAssemblyCh
 }
 
 TEST_P(OperatingSweep, EndsAreTheOperatingEvaluationsEnds) {
-  const OperatingData data = Data(-35, 125, 20, 12);
+  const OperatingData data = test::AluminiumSteelNbr(-35, 125, 12);
   const auto samples = SampleOperatingRange(Design(), data, OperatingDiagramSamples);
   ASSERT_EQ(samples.size(), static_cast<std::size_t>(OperatingDiagramSamples));
   EXPECT_EQ(samples.front().t, -35);
@@ -99,13 +88,13 @@ TEST_P(OperatingSweep, EndsAreTheOperatingEvaluationsEnds) {
 }
 
 TEST_P(OperatingSweep, ASingleTemperatureIsOneSample) {
-  const auto samples = SampleOperatingRange(Design(), Data(20, 20, 20, 10), 31);
+  const auto samples = SampleOperatingRange(Design(), test::AluminiumSteelNbr(20, 20, 10), 31);
   ASSERT_EQ(samples.size(), 1u);
   EXPECT_EQ(samples[0].t, 20);
   EXPECT_TRUE(samples[0].computed);
   // Swell alone grows the ring: more fill than assembled.
   EXPECT_GT(samples[0].fillMaxPct, Design().GrooveFillPct.max);
-  EXPECT_TRUE(SampleOperatingRange(Design(), Data(-20, 110, 20, 0), 0).empty());
+  EXPECT_TRUE(SampleOperatingRange(Design(), test::AluminiumSteelNbr(-20, 110, 0), 0).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSealingType, OperatingSweep,

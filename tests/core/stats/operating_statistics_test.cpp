@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "../seal/operating_test_data.h"
 #include "core/base/messages.h"
 #include "core/seal/check_calculation.h"
 #include "core/seal/design_state.h"
@@ -71,18 +72,6 @@ TEST(OperatingStatistics, PointsFromPassesEqualTheKeptValues) {
   }
 }
 
-OperatingData Conditions(double tMin, double tMax, double swell) {
-  OperatingData d;
-  d.active = true;
-  d.tempMin = tMin;
-  d.tempMax = tMax;
-  d.housingAlpha = 23.6e-6;
-  d.shaftAlpha = 11.7e-6;
-  d.compoundAlpha = 235e-6;
-  d.swellPct = swell;
-  return d;
-}
-
 TEST(OperatingStatistics, ShareOutsideOverTheTemperatureRange) {
   StatisticsOptions options;
   options.samples = 20000;
@@ -90,7 +79,7 @@ TEST(OperatingStatistics, ShareOutsideOverTheTemperatureRange) {
   EXPECT_EQ(StatisticsFileText(plain, "case").find("\t\t\r\n"), std::string::npos);
 
   // At the assembly temperature without swell the operating share is the assembly share.
-  const OperatingData same = Conditions(20, 20, 0);
+  const OperatingData same = test::AluminiumSteelNbr(20, 20, 0);
   options.operating = &same;
   const ToleranceStatistics identical = Stats(OuterCase(), options);
   ASSERT_EQ(identical.rows.size(), plain.rows.size());
@@ -101,7 +90,7 @@ TEST(OperatingStatistics, ShareOutsideOverTheTemperatureRange) {
   }
 
   // Swell fills the groove: more samples beyond the fill limit in operation.
-  const OperatingData swollen = Conditions(-20, 100, 15);
+  const OperatingData swollen = test::AluminiumSteelNbr(-20, 100, 15);
   options.operating = &swollen;
   const ToleranceStatistics op = Stats(OuterCase(), options);
   const auto fill = std::find_if(op.rows.begin(), op.rows.end(), [](const auto& r) {
